@@ -423,8 +423,8 @@ void AppController::renomearBancoLocal() {
     });
 }
 
-void AppController::verificarServicoSincronizacao() {
-    atualizarInstanciaBaseCentralizada();
+void AppController::verificarServicoSincronizacao(std::optional<BaseCentralizadaDto> lida) {
+    atualizarInstanciaBaseCentralizada(std::move(lida));
     const std::shared_ptr<BaseCentralizadaService> service = services_.baseCentralizada;
     if (!baseCentralizada_.ativada() || !service) {
         emit verificacaoSincronizacaoConcluida();
@@ -772,10 +772,9 @@ std::optional<OperadorSimple> AppController::operadorSimple() const {
     return OperadorSimple{operador_->base ? operador_->base->id : QString(), operador_->nome};
 }
 
-bool AppController::verificaOperadorLogado() const {
-    if (operador_ || !services_.operador) return true;
-    return services_.operador->getAll().isEmpty();
-}
+bool AppController::verificaOperadorLogado() const { return operadorLogado() || semOperadoresCadastrados(); }
+
+bool AppController::semOperadoresCadastrados() const { return !services_.operador || services_.operador->getAll().isEmpty(); }
 
 void AppController::limpaInformacoesOperador(bool limparOperadorLogado) {
     if (!services_.appConfig) return;

@@ -150,8 +150,9 @@ public:
 
     // Refreshes the centralised-base state, then starts the sync (on a worker, through the
     // centralised-base service's start) when the base is active; verificacaoSincronizacaoConcluida
-    // tells when that is over. A failure is logged.
-    void verificarServicoSincronizacao();
+    // tells when that is over. A failure is logged. `lida` is the base's record already read (on
+    // a worker); without it the record is read here.
+    void verificarServicoSincronizacao(std::optional<BaseCentralizadaDto> lida = std::nullopt);
     // Refreshes the state and stops the sync cycle; a start still running ends stopped.
     void pararSincronizacao();
     // Forgets the cloud state of this device.
@@ -278,6 +279,10 @@ public:
     std::optional<OperadorSimple> operadorSimple() const;
     // False while operators are registered and nobody is logged in: the login must come first.
     bool verificaOperadorLogado() const override;
+    // Its two halves: someone is logged in (reads nothing), and no operator is registered (reads
+    // the operators, safe on a worker).
+    bool operadorLogado() const { return operador_ || !services_.operador; }
+    bool semOperadoresCadastrados() const;
     // Forgets the operator and password the settings remember for the next start, and with
     // `limparOperadorLogado` the logged-in operator too. Without a settings row nothing changes.
     void limpaInformacoesOperador(bool limparOperadorLogado = false);

@@ -47,6 +47,7 @@
 #include "app/modules/administrativo/catalogo_online/services/catalogo_cupom_service.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/catalogo_online/pages/whatsapp/services/config_whatsapp_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_ifood/services/i_configuracao_ifood_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_whatsapp/services/i_config_whatsapp_sinc_service.h"
 #include "app/shared/api/whatsapp_api.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
@@ -636,6 +637,8 @@ std::vector<Binding> AppModule::binds() const {
         app->pollingIFood().setMontagem([injector, controlador] {
             PollingIFoodService::Colaboradores c;
             c.configuracao = injector->get<ConfiguracaoIFoodService>();
+            if (const auto sinc = injector->getIfBound<IConfiguracaoIFoodSincService>())
+                c.configuracaoNaNuvem = [sinc](const QString& id) { return sinc->configuracaoNaNuvem(id); };
             c.pedidos = injector->get<OrderIFoodService>();
             c.eventos = injector->get<EventIFoodRepositoryLocal>();
             c.vendas = injector->get<VendaRepositoryLocal>();

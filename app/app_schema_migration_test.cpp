@@ -295,14 +295,27 @@ TEST_F(MigrationLadderTest, TheLinesOfAStockCountAreFoundThroughTheirCount) {
     }
 }
 
-// The cards of the tables screen read through the open-sale index by name: a file that lost it
-// (a copy made by hand, a tool that dropped it) gets it back at the next open instead of
-// leaving the screen unable to read.
-TEST_F(MigrationLadderTest, AFileThatLostTheOpenSaleIndexGetsItBackAtOpen) {
-    db()->execute("DROP INDEX idx_venda_aberta");
-    SQFLiteHelper::closeDb();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'idx_venda_aberta'"), 1);
-    EXPECT_NO_THROW(db()->rawQuery("SELECT id_venda FROM venda INDEXED BY idx_venda_aberta WHERE data_hora_finalizada IS NULL"));
+// The cards of the tables screen and the delivery board read through their index by name: a file
+// that lost it (a copy made by hand, a tool that dropped it) gets it back at the next open
+// instead of leaving the screen unable to read.
+TEST_F(MigrationLadderTest, AFileThatLostAnIndexReadByNameGetsItBackAtOpen) {
+    const struct {
+        const char* indice;
+        const char* leitura;
+    } casos[] = {
+        {"idx_venda_aberta", "SELECT id_venda FROM venda INDEXED BY idx_venda_aberta WHERE data_hora_finalizada IS NULL"},
+        {"idx_venda_quadro_delivery",
+         "SELECT id_venda FROM venda INDEXED BY idx_venda_quadro_delivery WHERE tipo_venda = 2 AND data_hora_deletado IS NULL"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.indice);
+        db()->execute(QStringLiteral("DROP INDEX %1").arg(QLatin1String(caso.indice)));
+        SQFLiteHelper::closeDb();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '%1'")
+                            .arg(QLatin1String(caso.indice))),
+                  1);
+        EXPECT_NO_THROW(db()->rawQuery(QString::fromLatin1(caso.leitura)));
+    }
 }
 
 // SQLite's names ignore case: a file holding an index under another case (made by another tool)

@@ -12,6 +12,7 @@
 
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "bench/bench_database.h"
+#include "bench/registro_do_balcao.h"
 
 namespace {
 
@@ -19,15 +20,6 @@ const char* const kReaders[] = {"no reader", "reader on the shared connection", 
 
 const QString kLongRead = QStringLiteral(
     "SELECT grupo, COUNT(*), SUM(valor), MAX(texto) FROM leitura_longa GROUP BY grupo ORDER BY 3 DESC");
-
-ConfiguracaoCatalogoDto longReadRecord() {
-    ConfiguracaoCatalogoDto config;
-    config.base = BaseDtoFields();
-    config.subdominio = QStringLiteral("padaria");
-    config.corPrimariaLightMode = QStringLiteral("ff112233");
-    config.corPrimariaDarkMode = QStringLiteral("ff000000");
-    return config;
-}
 
 void BM_CommitBesideLongRead(benchmark::State& state) {
     BenchDatabase database;
@@ -60,7 +52,7 @@ void BM_CommitBesideLongRead(benchmark::State& state) {
     }
 
     ConfiguracaoCatalogoService service(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
-    const ConfiguracaoCatalogoDto modelo = longReadRecord();
+    const ConfiguracaoCatalogoDto modelo = registroDoBalcao();
     double slowest = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

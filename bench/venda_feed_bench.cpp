@@ -18,9 +18,9 @@
 #include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/venda_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
-#include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "bench/bench_database.h"
 #include "bench/centralized_base_bench_session.h"
+#include "bench/venda_do_feed.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
 #include "testing/test_deployment_settings.h"
 
@@ -34,24 +34,13 @@ const QString kFeedCnpj = QStringLiteral("11222333000181");
 const QString kOutroDispositivo = QStringLiteral("0d9e8f7a-6b5c-4d3e-2f1a-0b9c8d7e6f5a");
 
 nlohmann::ordered_json vendaNaNuvem(int n) {
-    VendaDto v;
-    v.base = BaseDtoFields{QStringLiteral("v%1").arg(n, 5, 10, QLatin1Char('0')), QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
-    v.tipoVenda = EnumTipoVenda::negociacao;
-    v.idDispositivo = kOutroDispositivo;
-    v.codigoVenda = n + 1;
-    v.codigoDispositivo = 2;
+    VendaDto v = vendaDoFeed(QStringLiteral("v%1").arg(n, 5, 10, QLatin1Char('0')), n + 1, kOutroDispositivo,
+                             QStringLiteral("p%1").arg(n % kProdutosFeed), QDateTime(QDate(2026, 12, 1), QTime(9, 0)),
+                             QDateTime(QDate(2026, 12, 1), QTime(9, 5)));
     v.cliente = VendaClienteDto();
     v.cliente->idCliente = QStringLiteral("c%1").arg(n % kClientesFeed);
     v.cliente->nomeCliente = QStringLiteral("Cliente");
-    VendaItemDto item = VendaDtosFixture::item(QStringLiteral("p%1").arg(n % kProdutosFeed), QStringLiteral("Arroz"), 1, 10);
-    item.operador = OperadorSimple{QStringLiteral("o%1").arg(n % kOperadores), QString()};
-    v.itens << item;
-    v.valorTotalBrutoItens = v.valorTotalLiquidoItens = v.valorTotalLiquido = v.valorTotal = v.valorPago = 10;
-    v.valorTotalComplementosItens = v.valorTotalDescontoReaisItens = v.valorTotalTaxasServico = 0.0;
-    v.informadoDescontoPercentualOuReais = false;
-    v.vendaCancelada = false;
-    v.dataHoraFinalizada = QDateTime(QDate(2026, 12, 1), QTime(9, 5));
-    v.pagamento = VendaPagamento({VendaDtosFixture::pagamento(EnumFormaPagamento::dinheiro, 10, kOutroDispositivo)});
+    v.itens[0].operador = OperadorSimple{QStringLiteral("o%1").arg(n % kOperadores), QString()};
     return VendaContract(v, kOutroDispositivo).toJson();
 }
 
@@ -90,14 +79,6 @@ void catalogoMinimo(DatabaseExecutor& db) {
                        {{QStringLiteral("id_prod_subgrupo"), QStringLiteral("0")}, {QStringLiteral("id_prod_grupo"), QStringLiteral("0")}});
 }
 
-SincronizacaoContract entrada(const QString& id) {
-    SincronizacaoDto change;
-    change.nomeEntidade = QStringLiteral("venda");
-    change.idEntidade = id;
-    change.operacao = SincronizacaoDto::kInsert;
-    return SincronizacaoContract(change, kOutroDispositivo);
-}
-
 void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
     TestDeploymentSettings::install();
     BenchDatabase database;
@@ -129,7 +110,7 @@ void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
         return caminhos;
     };
     QList<SincronizacaoContract> entradas;
-    for (const QString& id : ids) entradas << entrada(id);
+    for (const QString& id : ids) entradas << entradaDeVenda(id, kOutroDispositivo);
     auto db = SQFLiteHelper().getDb();
     catalogoMinimo(*db);
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QLabel>
+#include <QMutex>
+#include <QThread>
 #include <QToolButton>
+#include <sqlite3.h>
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
@@ -35,6 +39,7 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/plugins/auto_update_plugin.h"
@@ -320,6 +325,47 @@ TEST_F(DashboardPageTest, TheGridLeadsToTheSettingsMenuAndBackAndATapWithin400ms
     }
 }
 
+// Every statement the load runs on the application's connections is off the interface thread: a
+// sync holding the connection (a run of cloud sales is one transaction) would freeze the screen
+// for as long behind any of them. Also with an operator registered and nobody logged in.
+TEST_F(DashboardPageTest, TheLoadRunsNoStatementOnTheInterfaceThread) {
+    app = std::make_shared<AppController>(localAppControllerServices());
+    db()->execute("INSERT INTO dados_empresa (id_dados_empresa, cpf_cnpj, nome) VALUES ('e1', '11222333000181', 'Loja')");
+    abrir(ScreenTest::kLandscape);
+    // The page's own first load ends before the one under the trace starts.
+    QPointer<DashboardPage> pagina(window->findChild<DashboardPage*>());
+    ASSERT_TRUE(ScreenTest::waitFor([pagina] { return !pagina || !pagina->carregando(); }));
+    struct NaInterface {
+        QMutex mutex;
+        QStringList sqls;
+        static int anotar(unsigned, void* contexto, void* p, void*) {
+            if (QThread::currentThread() != qApp->thread()) return 0;
+            auto* self = static_cast<NaInterface*>(contexto);
+            QMutexLocker lock(&self->mutex);
+            self->sqls << QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p)));
+            return 0;
+        }
+    } naInterface;
+    const std::vector<std::shared_ptr<SqliteDatabase>> conexoes{SQFLiteHelper().getDb(), SQFLiteHelper().getDbLeitura()};
+    const auto rastrear = [&conexoes](NaInterface* destino) {
+        for (const std::shared_ptr<SqliteDatabase>& conexao : conexoes) {
+            auto guard = conexao->lock();
+            sqlite3_trace_v2(conexao->handle(), destino ? SQLITE_TRACE_STMT : 0, destino ? &NaInterface::anotar : nullptr, destino);
+        }
+    };
+    const auto semRastro = qScopeGuard([&rastrear] { rastrear(nullptr); });
+    for (const bool operadorCadastrado : {false, true}) {
+        SCOPED_TRACE(operadorCadastrado);
+        if (operadorCadastrado) db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('o1', 'Ana', 'ana', 'x', 0)");
+        DashboardController controller(DashboardController::Passos::deInjector(Modular::instance().injector(), *app, versoes));
+        rastrear(&naInterface);
+        const QString falha = appExceptionMessage([&] { ScreenTest::await(controller.load()); });
+        rastrear(nullptr);
+        EXPECT_EQ(naInterface.sqls, QStringList()) << naInterface.sqls.join(u'\n').toStdString() << falha.toStdString();
+        naInterface.sqls.clear();
+    }
+}
+
 // The marketplace's test company signs in with the homologation pair, any other with the
 // production one, as the company stored when the home screen loads says.
 TEST_F(DashboardPageTest, TheHomeScreenChoosesTheMarketplacePairByTheCompany) {
@@ -360,6 +406,57 @@ TEST_F(DashboardPageTest, TheLogoutStripShowsTheOperatorAndLogsHimOutToTheLoginP
     EXPECT_EQ(window->pageCount(), 1) << "no way back to the last operator's screens";
     EXPECT_FALSE(app->operador().has_value());
     EXPECT_FALSE(app->permissoes().has_value());
+}
+
+// The first pixel, left to right, of the logout icon's colour in `button`: where its glyph starts.
+int inicioDoIcone(QToolButton* button) {
+    const QImage image = button->grab().toImage();
+    const QColor icone = AppTheme::current().colors().primary;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - icone.red()) + std::abs(c.green() - icone.green()) + std::abs(c.blue() - icone.blue()) < 40)
+                return x;
+        }
+    }
+    return -1;
+}
+
+// Coming back to the home screen leaves the bar's eye as it stands, with neither the pointer's
+// nor the focus's circle; the logout icon stands on the cards' left edge at every width.
+TEST_F(DashboardPageTest, BackOnTheHomeScreenTheEyeShowsNoCircleAndTheLogoutIconLinesUpWithTheCards) {
+    comCaixas = true;
+    for (QSize size : {ScreenTest::kLandscape, QSize(768, 1366)}) {
+        SCOPED_TRACE(size.width());
+        abrir(size);
+        app->setOperador(operador(EnumFuncaoOperador::admin));
+        auto* olho = ScreenTest::shownWhen<QToolButton>(QStringLiteral("HideValoresIcon"));
+        ASSERT_NE(olho, nullptr);
+        auto* logout = ScreenTest::shownWhen<QToolButton>(QStringLiteral("BtnLogoutApp"));
+        ASSERT_NE(logout, nullptr);
+        QWidget* cards = ScreenTest::shownWhen(QStringLiteral("DashboardCards"));
+        ASSERT_NE(cards, nullptr);
+        ASSERT_TRUE(ScreenTest::settle());
+        QWidget* pagina = ScreenTest::find(QStringLiteral("DashboardPage"));
+        const int margemCards = cards->mapTo(pagina, QPoint(0, 0)).x();
+        const int margemIcone = logout->mapTo(pagina, QPoint(0, 0)).x() + inicioDoIcone(logout);
+        // The glyph stands a pixel or two inside its own square.
+        EXPECT_GE(margemIcone - margemCards, 0);
+        EXPECT_LE(margemIcone - margemCards, 3);
+
+        clock.advance(400);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnConfig")));
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/configuracoes/"); }));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn voltar")));
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/dashboard/"); }));
+        ASSERT_TRUE(ScreenTest::settle());
+        // Inside the circle, clear of the glyph, the bar's own colour shows.
+        olho = ScreenTest::find<QToolButton>(QStringLiteral("HideValoresIcon"));
+        ASSERT_NE(olho, nullptr);
+        const QImage imagem = olho->grab().toImage();
+        EXPECT_EQ(imagem.pixelColor(olho->width() / 2, 3), imagem.pixelColor(0, 0)) << "the corner stands outside the circle";
+        fechar();
+    }
 }
 
 TEST_F(DashboardPageTest, ALoginPageThatCannotOpenLeavesTheOperatorLoggedInAndSaysSo) {

@@ -197,6 +197,13 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // catalogue (bench/registro_paf_nfce_bench.cpp).
         {QStringLiteral("prod_cod_barras"), QStringLiteral("idx_prod_cod_barras_vivo_mais_antigo"),
          QStringLiteral("id_produto, data_hora_criado"), QStringLiteral("data_hora_deletado IS NULL")},
+        // The usage summary the home screen sends tells when the device last served a table and
+        // last took a PIX: the newest row of that kind here, instead of a read through every sale
+        // and payment the device ever made with the connection held (bench/dashboard_bench.cpp).
+        {QStringLiteral("venda"), QStringLiteral("idx_venda_tipo_venda_data_hora_criado"),
+         QStringLiteral("tipo_venda, data_hora_criado")},
+        {QStringLiteral("venda_forma_pagamento"), QStringLiteral("idx_venda_forma_pagamento_forma_data_hora_criado"),
+         QStringLiteral("forma_pagamento, data_hora_criado")},
     };
     return indexes;
 }

@@ -8,6 +8,7 @@
 #include "pkg_nota_fiscal_eletronica/src/repositories/crypt_utils.h"
 #include "pkg_nota_fiscal_eletronica/src/repositories/pkg_nota_fiscal_connection_exception.h"
 #include "pkg_nota_fiscal_eletronica/src/repositories/sefaz_http_status_exception.h"
+#include "pkg_nota_fiscal_eletronica/src/repositories/sefaz_resposta_ilegivel_exception.h"
 #include "pkg_nota_fiscal_eletronica/src/shared/nfe_layout.h"
 #include "pkg_nota_fiscal_eletronica/src/shared/xml_raw_slice.h"
 #include "pkg_utils/utils/deployment_settings.h"
@@ -41,6 +42,8 @@ struct NFeRepository::Operacao {
     // once more should that connection turn out closed; an operation that records something
     // (an invoice, an event) always opens its own.
     bool somenteConsulta = false;
+    // The most the answer may hold; 0: the HTTP client's own bound.
+    qint64 limiteResposta = 0;
 };
 
 NFeRepository::NFeRepository(Certificate certificate, std::optional<QString> proxyApi)
@@ -116,7 +119,7 @@ RespostaSefaz NFeRepository::manifestarDFe(const QString& url, const QByteArray&
 RespostaSefaz NFeRepository::consultarDFe(const QString& url, const QByteArray& mensagem) const {
     static const Operacao op{FormaEnvelope::DistribuicaoDFe, QStringLiteral("NFeDistribuicaoDFe"),
                              QStringLiteral("NFeDistribuicaoDFe"), false, QStringLiteral("retDistDFeInt"), true, true,
-                             "Erro ao consultar dfe: ", true};
+                             "Erro ao consultar dfe: ", true, kLimiteRespostaDistribuicao};
     return *executar(op, url, mensagem);
 }
 
@@ -128,6 +131,7 @@ std::optional<RespostaSefaz> NFeRepository::executar(const Operacao& op, const Q
         HttpRequest request = proxy && !proxy->isEmpty() ? requisicaoProxy(*proxy, url, corpo, op.action)
                                                           : requisicaoSoap(url, corpo, op.action);
         request.safeToRepeat = op.somenteConsulta;
+        if (op.limiteResposta > 0) request.maxBodyBytes = op.limiteResposta;
         const HttpResponse response = post(request);
         if (response.status != 200) {
             const QString body = QString::fromUtf8(response.body);
@@ -141,7 +145,8 @@ std::optional<RespostaSefaz> NFeRepository::executar(const Operacao& op, const Q
         const std::optional<QString> resposta = XmlRawSlice::firstElement(decodificar(response), op.resposta);
         if (!resposta) {
             if (!op.respostaObrigatoria) return std::nullopt;
-            throw AppException(QStringLiteral("Elemento %1 não encontrado na resposta da SEFAZ.").arg(op.resposta));
+            throw SefazRespostaIlegivelException(
+                QStringLiteral("Elemento %1 não encontrado na resposta da SEFAZ.").arg(op.resposta));
         }
         RespostaSefaz answer;
         answer.xml = resposta->toUtf8();

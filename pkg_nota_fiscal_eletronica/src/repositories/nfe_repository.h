@@ -12,10 +12,16 @@
 // as the TLS client identity, or through the fiscal proxy when the endpoint row names one, and
 // brings back the answer element. Synchronous: the fiscal service runs on a worker thread.
 // The server's certificate is always verified (HttpClient); the certificate, its password and
-// the proxy's key never reach the log.
+// the proxy's key never reach the log. An answer of status 200 without its answer element
+// raises SefazRespostaIlegivelException.
 class NFeRepository {
 public:
     static constexpr int kTempoLimitePadraoMs = 30000;
+    // The most a distribution answer may hold. It carries at most 50 documents, each at worst an
+    // authorised NF-e (SEFAZ takes none past 500 KB) gzipped, which cannot shrink what does not
+    // compress, and then in Base64, a third larger: under 700 KB each. A megabyte per document
+    // and one for the envelope.
+    static constexpr qint64 kLimiteRespostaDistribuicao = qint64(51) * 1024 * 1024;
 
     // `proxyApi` is the row's proxy base address; the proxy is used whenever it is set.
     NFeRepository(Certificate certificate, std::optional<QString> proxyApi);
@@ -28,6 +34,7 @@ public:
     std::optional<RespostaSefaz> evento(const QString& url, const QByteArray& mensagem) const;
     RespostaSefaz inutilizar(const QString& url, const QByteArray& mensagem) const;
     RespostaSefaz manifestarDFe(const QString& url, const QByteArray& mensagem) const;
+    // Its answer may be as large as kLimiteRespostaDistribuicao.
     RespostaSefaz consultarDFe(const QString& url, const QByteArray& mensagem) const;
 
     // The proxy base address followed by "/Proxy"; none without a proxy.

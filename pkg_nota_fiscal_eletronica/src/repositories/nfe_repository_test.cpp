@@ -152,6 +152,44 @@ TEST_F(NFeRepositoryTest, AnswersAreFoundWhateverTheirPrefixAndKeptAsReceived) {
     EXPECT_THROW(repository.consultar(url("/ws"), kMensagem), AppException);
 }
 
+// A distribution answer of fifty large documents runs past the bound every other answer keeps;
+// it has a bound of its own, which still holds.
+TEST_F(NFeRepositoryTest, ADistributionAnswerMayBeLargerThanOthersButStillBounded) {
+    const QByteArray grande = "<retDistDFeInt versao=\"1.01\"><cStat>138</cStat><!-- " +
+                              QByteArray(20 * 1024 * 1024, 'x') + " --></retDistDFeInt>";
+    LoopbackResponse excessiva;
+    excessiva.generatedBodyBytes = NFeRepository::kLimiteRespostaDistribuicao + 1;
+    struct Caso {
+        const char* nome;
+        LoopbackResponse resposta;
+        std::function<void(const NFeRepository&, const QString&)> chamar;
+        bool lida;
+    };
+    const std::vector<Caso> casos = {
+        {"distribution of 20 MiB", envelopeCom(grande),
+         [](const NFeRepository& r, const QString& u) { r.consultarDFe(u, kMensagem); }, true},
+        {"distribution past its bound", excessiva,
+         [](const NFeRepository& r, const QString& u) { r.consultarDFe(u, kMensagem); }, false},
+        {"another query of 20 MiB", envelopeCom(grande),
+         [](const NFeRepository& r, const QString& u) { r.consultar(u, kMensagem); }, false},
+    };
+    const NFeRepository repository(Certificate{}, std::nullopt);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        server.route(QStringLiteral("POST"), QStringLiteral("/ws"), caso.resposta);
+        if (caso.lida) {
+            EXPECT_NO_THROW(caso.chamar(repository, url("/ws")));
+            continue;
+        }
+        try {
+            caso.chamar(repository, url("/ws"));
+            ADD_FAILURE() << "an answer past its bound was read";
+        } catch (const HttpNetworkException& e) {
+            EXPECT_EQ(e.failure(), HttpNetworkFailure::TooLarge);
+        }
+    }
+}
+
 TEST_F(NFeRepositoryTest, StatusFailuresCarryTheStatusAndBody) {
     const NFeRepository repository(Certificate{}, std::nullopt);
     struct Caso {

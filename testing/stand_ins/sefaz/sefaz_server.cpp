@@ -768,6 +768,11 @@ struct SefazServer::Estado {
             response.contentType = "application/soap+xml; charset=utf-8";
             return response;
         }
+        if (!roteiro.paginaNaoSoap.isEmpty()) {
+            response.body = roteiro.paginaNaoSoap;
+            response.contentType = "text/html; charset=utf-8";
+            return response;
+        }
         QString resposta;
         if (!roteiro.semElementoResposta && !mensagem.isNull()) {
             switch (servico) {

@@ -55,6 +55,9 @@ struct SefazRoteiro {
     bool cortarCorpo = false;
     // A SOAP answer whose body lacks the answer element.
     bool semElementoResposta = false;
+    // Not empty: a 200 answer of this page (text/html) instead of any SOAP, as a proxy or a
+    // captive portal sends in SEFAZ's place.
+    QByteArray paginaNaoSoap{};
     // An event answer that carries `cStat` (135 when empty) as the batch's status but no
     // retEvento; nothing is registered.
     bool semRetEvento = false;

@@ -4,6 +4,7 @@
 
 #include "app/modules/app_config/testdata/usage_summary_tables.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/testdata/app_database_test.h"
 
 namespace {
 
@@ -78,6 +79,26 @@ TEST_F(LogInfoLoaderTest, LastUseTimesTakeTheNewestRowDeletedOnesIncluded) {
     EXPECT_EQ(map["deliveryUltimo"], "2026-03-12 18:45:00.500");
     EXPECT_EQ(map["atendimentoUltimaVenda"], "2026-03-15 14:25:30.123");
     EXPECT_EQ(map["pixUltimo"], "2026-02-01 10:00:00.000");
+}
+
+// On the application's file the last table sale, the last delivery and the last PIX are each
+// the newest entry of an index: reading through every sale and payment instead held the shared
+// connection for most of a second on a shop's year of sales, and the counter waited behind it.
+class LogInfoLoaderArquivoTest : public AppDatabaseTest {};
+
+TEST_F(LogInfoLoaderArquivoTest, TheLastUseTimesAreTheNewestEntryOfAnIndex) {
+    for (const auto& [tabela, coluna] : {std::pair{"venda", "tipo_venda"}, std::pair{"venda_forma_pagamento", "forma_pagamento"}}) {
+        SCOPED_TRACE(tabela);
+        QStringList plano;
+        for (const SqlRow& linha : db()->rawQuery(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1 WHERE %2 = ? "
+                                                                 "ORDER BY data_hora_criado DESC LIMIT 1")
+                                                      .arg(QLatin1String(tabela), QLatin1String(coluna)),
+                                                  {3}))
+            plano << linha.value(QStringLiteral("detail")).toString();
+        const QString texto = plano.join(QLatin1Char('\n'));
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("SEARCH %1 USING INDEX").arg(QLatin1String(tabela)))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("TEMP B-TREE"))) << texto.toStdString();
+    }
 }
 
 TEST_F(LogInfoLoaderTest, CountsOnlyLiveTablesOrTabsOfTheServiceKind) {

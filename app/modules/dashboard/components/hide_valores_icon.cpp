@@ -4,6 +4,7 @@
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/foco_teclado_filter.h"
 
 HideValoresIcon::HideValoresIcon(AppController& app, std::shared_ptr<DashboardController> controller, QWidget* parent)
     : QToolButton(parent), app_(app), controller_(std::move(controller)) {
@@ -12,7 +13,8 @@ HideValoresIcon::HideValoresIcon(AppController& app, std::shared_ptr<DashboardCo
     setCursor(Qt::PointingHandCursor);
     setIconSize(QSize(24, 24));
     setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 18px; padding: 6px; }"
-                                 "QToolButton:hover, QToolButton:focus { background: rgba(255, 255, 255, 40); }"));
+                                 "QToolButton:hover, QToolButton[focoTeclado=\"true\"] { background: rgba(255, 255, 255, 40); }"));
+    FocoTecladoFilter::acompanhar(this);
     connect(this, &QToolButton::clicked, this, [this] { controller_->setHideValoresDashboard(); });
     connect(controller_.get(), &DashboardController::changed, this, &HideValoresIcon::refresh);
     connect(&app_, &AppController::customizacaoAppChanged, this, &HideValoresIcon::refresh);

@@ -5,6 +5,13 @@
 #include "pkg_utils/exceptions/app_exception.h"
 #include "app/shared/utils/logger.h"
 
+DashboardCardItemController::DashboardCardItemController(QObject* parent) : QObject(parent) {
+    for (AppTimer* timer : {&sossego_, &esperaMaxima_}) {
+        timer->setSingleShot(true);
+        connect(timer, &AppTimer::timeout, this, &DashboardCardItemController::lerAtualizacao);
+    }
+}
+
 QCoro::Task<> DashboardCardItemController::load() {
     QPointer<DashboardCardItemController> self(this);
     error_.clear();
@@ -26,25 +33,37 @@ QCoro::Task<> DashboardCardItemController::load() {
 }
 
 void DashboardCardItemController::atualizar() {
-    if (atualizando_) {
+    atualizando_ = true;
+    if (lendo_) {
         outraPedida_ = true;
         return;
     }
-    atualizando_ = true;
-    atualizarEnquantoPedido();
+    sossego_.start(kSossegoMs);
+    if (!esperaMaxima_.isActive()) esperaMaxima_.start(kEsperaMaximaMs);
 }
 
-QCoro::Task<> DashboardCardItemController::atualizarEnquantoPedido() {
+void DashboardCardItemController::lerAtualizacao() {
+    sossego_.stop();
+    esperaMaxima_.stop();
+    lendo_ = true;
+    atualizarUmaVez();
+}
+
+QCoro::Task<> DashboardCardItemController::atualizarUmaVez() {
     QPointer<DashboardCardItemController> self(this);
-    do {
+    outraPedida_ = false;
+    try {
+        QCoro::Task<> lendo = execute();
+        co_await std::move(lendo);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
+    if (!self) co_return;
+    lendo_ = false;
+    if (outraPedida_) {
         outraPedida_ = false;
-        try {
-            QCoro::Task<> lendo = execute();
-            co_await std::move(lendo);
-        } catch (const std::exception& e) {
-            Logger::saveLogFile(e);
-        }
-        if (!self) co_return;
-    } while (outraPedida_);
-    atualizando_ = false;
+        atualizar();
+    } else {
+        atualizando_ = false;
+    }
 }

@@ -15,6 +15,7 @@
 #include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/relatorios/submodules/contas_receber/testdata/contas_receber_database_test.h"
+#include "app/shared/time/testdata/manual_clock.h"
 #include "testing/flow_testing.h"
 #include "testing/screen_testing.h"
 
@@ -93,6 +94,25 @@ TEST_F(DashboardServiceTest, AlertCountsCountLiveProductsOnly) {
     EXPECT_EQ(service->getQtdProdutosNcmInvalido(), 2) << "an unknown NCM and an empty one";
 }
 
+// The figures that read through every open instalment or the whole catalogue do so on the
+// read-only connection: a write the counter holds open is neither waited for nor seen, so the
+// counter's commits never queue behind the home screen.
+TEST_F(DashboardServiceTest, TheLongFiguresReadWhatIsCommittedBesideAWriteHeldOpen) {
+    cliente("c1", "Ana");
+    conta("aberta", "c1", 50, dia(3, 10));
+    produto("abaixo", 4, 5, "99999999");
+    db()->transaction([&](Transaction&) {
+        conta("na-transacao", "c1", 70, dia(3, 10));
+        produto("tambem-abaixo", 1, 5, "99999999");
+        EXPECT_EQ(service->getTotalAReceber().numParcelas, 1);
+        EXPECT_EQ(service->getQtdProdutosComEstoqueMenorMinimo(), 1);
+        EXPECT_EQ(service->getQtdProdutosNcmInvalido(), 1);
+    });
+    EXPECT_EQ(service->getTotalAReceber().numParcelas, 2);
+    EXPECT_EQ(service->getQtdProdutosComEstoqueMenorMinimo(), 2);
+    EXPECT_EQ(service->getQtdProdutosNcmInvalido(), 2);
+}
+
 // A reader of fixed figures that counts its reads and can fail.
 class FigurasFake : public IDashboardService {
 public:
@@ -138,25 +158,57 @@ TEST_F(DashboardCardsControllersTest, ACardsLoadKeepsTheFailureTextUntilTheNextS
 }
 
 // A burst of 1,000 sales from the cloud, told from the sync's worker as the sync tells them:
-// one read runs while they arrive and one more follows; a failure of a refresh is only logged
-// and never reaches the card's error.
-TEST_F(DashboardCardsControllersTest, ABurstOfCloudSalesMakesOneReadRunningAndOneQueued) {
+// nothing is read while they come and once when they stop; a sync that goes on is read every
+// two seconds meanwhile, however steady; a failure of a refresh is only logged and never reaches
+// the card's error.
+TEST_F(DashboardCardsControllersTest, ABurstOfCloudSalesIsReadOnceTheyStopAndALongSyncEveryTwoSeconds) {
+    ManualClock relogio;
     auto figuras = std::make_shared<FigurasFake>();
     auto vendaSinc = std::make_shared<VendaSincGravada>();
     TotalVendasHojeCardController vendas(figuras, vendaSinc);
     TotalAReceberCardController receber(dashboardServiceLocal(), vendaSinc);
+    const auto lidas = [&] {
+        return ScreenTest::waitFor([&] { return !vendas.atualizando() && !receber.atualizando(); }, 10000);
+    };
     QObject dono;
     VendaDto venda;
     for (int i = 0; i < 1000; ++i) vendaSinc->salvas().savedOnThreadOf(&dono, venda);
-    ASSERT_TRUE(ScreenTest::waitFor([&] { return !vendas.atualizando() && !receber.atualizando() && vendas.quantidade(); }, 10000));
-    EXPECT_EQ(figuras->leituras, 2);
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(figuras->leituras, 0) << "nothing read while they come";
+    relogio.advance(DashboardCardItemController::kSossegoMs);
+    ASSERT_TRUE(lidas());
+    EXPECT_EQ(figuras->leituras, 1);
+    EXPECT_EQ(vendas.quantidade(), 3);
     EXPECT_EQ(receber.numParcelas(), 0);
     EXPECT_FALSE(vendas.loading()) << "no spinner for a refresh";
 
+    // A sale every 100 ms: one read two seconds after the first one waiting, one after the last.
+    // With the reads ending only after the stream, the sales told while one runs wait behind it;
+    // with each read ending before the next sale, a steady stream is read every two seconds.
+    struct Fluxo {
+        int vendas;
+        bool leituraAcabaEntreVendas;
+        int leituras;
+    };
+    for (const Fluxo& fluxo : {Fluxo{25, false, 2}, Fluxo{45, true, 3}}) {
+        SCOPED_TRACE(fluxo.vendas);
+        const int antes = figuras->leituras;
+        for (int i = 0; i < fluxo.vendas; ++i) {
+            vendaSinc->salvas().saved(venda);
+            relogio.advance(100);
+            if (fluxo.leituraAcabaEntreVendas) ASSERT_TRUE(ScreenTest::settle());
+        }
+        ASSERT_TRUE(ScreenTest::settle());
+        relogio.advance(DashboardCardItemController::kSossegoMs);
+        ASSERT_TRUE(lidas());
+        EXPECT_EQ(figuras->leituras - antes, fluxo.leituras);
+    }
+
     figuras->falhar = true;
     vendaSinc->salvas().saved(venda);
-    ASSERT_TRUE(ScreenTest::waitFor([&] { return !vendas.atualizando(); }));
-    EXPECT_EQ(figuras->leituras, 3);
+    relogio.advance(DashboardCardItemController::kSossegoMs);
+    ASSERT_TRUE(lidas());
+    EXPECT_EQ(figuras->leituras, 7);
     EXPECT_TRUE(vendas.error().isEmpty());
     EXPECT_EQ(vendas.quantidade(), 3);
 }

@@ -6,6 +6,7 @@
 #include "app/app_controller.h"
 #include "app/configuration_manager.h"
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
+#include "app/modules/administrativo/config_mesas_comandas/repositories/config_mesas_comandas_repository_local.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/config_autoatendimento/services/i_config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
@@ -56,13 +57,17 @@ DashboardController::Passos DashboardController::Passos::deInjector(Injector& in
 
     Passos p;
     p.porcentagemArmazenamento = [] { return CalculaArmazenamentoHelper::calculaPorcentagemArmazenamento(); };
-    p.verificaOperadorLogado = [a] { return a->verificaOperadorLogado(); };
+    p.operadorLogado = [a] { return a->operadorLogado(); };
+    p.semOperadores = [a] { return a->semOperadoresCadastrados(); };
     p.abrirLogin = [] { Modular::instance().navigate(route().module(QStringLiteral("operador")).page(QStringLiteral("login")).to()); };
     p.carregarDadosEmpresaSeFaltar = [a] {
         if (!a->dadosEmpresa()) a->carregarDadosEmpresa();
     };
     p.nfeConfig = [nfeConfig]() -> std::optional<NfeConfigDto> { return nfeConfig ? nfeConfig->get() : std::nullopt; };
-    p.carregarConfigMesasComandas = [a] { a->carregarConfigMesasComandas(); };
+    p.carregarConfigMesasComandas = [a]() -> Aplicar {
+        std::optional<ConfigMesasComandasDto> lida = ConfigMesasComandasRepositoryLocal().get();
+        return [a, lida] { a->setConfigMesasComandasDto(lida); };
+    };
     p.appConfig = [config]() -> std::optional<AppConfigDto> { return config ? config->appConfig() : std::nullopt; };
     p.contaDigitalConfig = [contaDigital]() -> std::optional<ContaDigitalConfigDto> {
         return contaDigital ? contaDigital->get() : std::nullopt;
@@ -70,7 +75,10 @@ DashboardController::Passos DashboardController::Passos::deInjector(Injector& in
     p.configAutoatendimento = [autoatendimento]() -> std::optional<ConfigAutoatendimentoDto> {
         return autoatendimento ? autoatendimento->get() : std::nullopt;
     };
-    p.verificarServicoSincronizacao = [a] { a->verificarServicoSincronizacao(); };
+    p.verificarServicoSincronizacao = [a, config]() -> Aplicar {
+        std::optional<BaseCentralizadaDto> lida = config ? config->baseCentralizada() : std::nullopt;
+        return [a, lida] { a->verificarServicoSincronizacao(lida); };
+    };
     p.dorvakHabilitado = [dorvak] {
         const std::optional<ConfigDorvakDto> settings = dorvak ? dorvak->get() : std::nullopt;
         return settings && settings->habilitado;
@@ -83,25 +91,41 @@ DashboardController::Passos DashboardController::Passos::deInjector(Injector& in
         if (baseCentralizada) baseCentralizada->atualizaSenhaOskelCloud();
     };
     p.dadosEmpresa = [config]() -> std::optional<DadosEmpresaDto> { return config ? config->dadosEmpresa() : std::nullopt; };
-    p.iniciarPollersPedidos = [a, config, catalogo, entregadores](const std::optional<DadosEmpresaDto>& empresa) {
-        ApiIFoodCredenciais::definirPelaEmpresa(empresa ? empresa->cpfCnpj : QString());
+    p.iniciarPollersPedidos = [a, config, catalogo, entregadores](const std::optional<DadosEmpresaDto>& empresa) -> Aplicar {
         // Each poller runs once its channel is switched on; each pass checks the settings again
-        // and stops it when they say so.
-        dashboard_controller::iniciar("o polling do iFood", [a, config] {
-            const std::optional<ConfiguracaoIFoodDto> iFood = config ? config->configuracaoIFood() : std::nullopt;
-            if (iFood && iFood->iFoodHabilitado) a->pollingIFood().start();
+        // and stops it when they say so. Settings that cannot be read leave their poller off.
+        bool iFood = false;
+        bool catalogoOnline = false;
+        std::optional<QList<EntregadorConfigDto>> motoristas;
+        dashboard_controller::iniciar("o polling do iFood", [&iFood, config] {
+            const std::optional<ConfiguracaoIFoodDto> c = config ? config->configuracaoIFood() : std::nullopt;
+            iFood = c && c->iFoodHabilitado;
         });
-        dashboard_controller::iniciar("o polling do catálogo online", [a, catalogo] {
+        dashboard_controller::iniciar("o polling do catálogo online", [&catalogoOnline, catalogo] {
             const std::optional<ConfiguracaoCatalogoDto> c = catalogo ? catalogo->get() : std::nullopt;
-            if (c && (c->habilitado || c->menuDigitalHabilitado)) a->pollingCatalogoOnline().start();
+            catalogoOnline = c && (c->habilitado || c->menuDigitalHabilitado);
         });
-        // The driver app's delivered orders are polled while a driver uses it.
-        dashboard_controller::iniciar("o polling do Rovix", [a, entregadores] {
-            if (entregadores) a->pollingRovix().iniciar(entregadores->getAll());
+        dashboard_controller::iniciar("o polling do Rovix", [&motoristas, entregadores] {
+            if (entregadores) motoristas = entregadores->getAll();
         });
+        return [a, cpfCnpj = empresa ? empresa->cpfCnpj : QString(), iFood, catalogoOnline, motoristas] {
+            ApiIFoodCredenciais::definirPelaEmpresa(cpfCnpj);
+            dashboard_controller::iniciar("o polling do iFood", [a, iFood] {
+                if (iFood) a->pollingIFood().start();
+            });
+            dashboard_controller::iniciar("o polling do catálogo online", [a, catalogoOnline] {
+                if (catalogoOnline) a->pollingCatalogoOnline().start();
+            });
+            // The driver app's delivered orders are polled while a driver uses it.
+            dashboard_controller::iniciar("o polling do Rovix", [a, motoristas] {
+                if (motoristas) a->pollingRovix().iniciar(*motoristas);
+            });
+        };
     };
-    p.iniciarPollingDorvak = [pollingDorvak] {
-        if (pollingDorvak) pollingDorvak->start();
+    p.iniciarPollingDorvak = [pollingDorvak, dorvak]() -> Aplicar {
+        if (!pollingDorvak) return {};
+        std::optional<ConfigDorvakDto> lida = dorvak ? dorvak->get() : std::nullopt;
+        return [pollingDorvak, lida] { pollingDorvak->start(lida); };
     };
     p.needUpdate = [update] { return update->needUpdate(); };
     p.hasToUpdate = [update] { return update->hasToUpdate(); };
@@ -145,6 +169,14 @@ QCoro::Task<> DashboardController::noWorker(std::function<void()> step) {
     if (falha) std::rethrow_exception(falha);
 }
 
+QCoro::Task<> DashboardController::lerEAplicar(std::function<Passos::Aplicar()> leitura) {
+    QPointer<DashboardController> self(this);
+    auto aplicar = std::make_shared<Passos::Aplicar>();
+    QCoro::Task<> lida = noWorker([leitura = std::move(leitura), aplicar] { *aplicar = leitura(); });
+    co_await std::move(lida);
+    if (self && *aplicar) (*aplicar)();
+}
+
 QCoro::Task<> DashboardController::load() {
     QPointer<DashboardController> self(this);
     loading_ = true;
@@ -154,7 +186,13 @@ QCoro::Task<> DashboardController::load() {
         QCoro::Task<> armazenamento = calculaPorcentagemArmazenamento();
         co_await std::move(armazenamento);
         if (!self) co_return;
-        if (!passos_.verificaOperadorLogado()) passos_.abrirLogin();
+        if (!passos_.operadorLogado()) {
+            auto sem = std::make_shared<bool>(false);
+            QCoro::Task<> leitura = noWorker([p = passos_.semOperadores, sem] { *sem = p(); });
+            co_await std::move(leitura);
+            if (!self) co_return;
+            if (!*sem) passos_.abrirLogin();
+        }
         passos_.carregarDadosEmpresaSeFaltar();
         QCoro::Task<> configuracoes = lerConfiguracoes();
         co_await std::move(configuracoes);
@@ -179,10 +217,12 @@ QCoro::Task<> DashboardController::load() {
         if (!primeiraFalha) primeiraFalha = f;
     };
     try {
-        passos_.verificarServicoSincronizacao();
+        QCoro::Task<> sincronizacao = lerEAplicar(passos_.verificarServicoSincronizacao);
+        co_await std::move(sincronizacao);
     } catch (...) {
         guardar(std::current_exception());
     }
+    if (!self) co_return;
     {
         auto habilitado = std::make_shared<bool>(false);
         QCoro::Task<> leitura = noWorker([p = passos_.dorvakHabilitado, habilitado] { *habilitado = p(); });
@@ -198,10 +238,12 @@ QCoro::Task<> DashboardController::load() {
         passos_.setDorvakHabilitado(!falhaDorvak && *habilitado);
     }
     try {
-        passos_.verificarServicoSincronizacao();
+        QCoro::Task<> sincronizacao = lerEAplicar(passos_.verificarServicoSincronizacao);
+        co_await std::move(sincronizacao);
     } catch (...) {
         guardar(std::current_exception());
     }
+    if (!self) co_return;
     try {
         if (passos_.cpfCnpjAlterado()) {
             QCoro::Task<> senha = noWorker(passos_.atualizaSenhaOskelCloud);
@@ -217,8 +259,12 @@ QCoro::Task<> DashboardController::load() {
         QCoro::Task<> leitura = noWorker([p = passos_.dadosEmpresa, empresa] { *empresa = p(); });
         co_await std::move(leitura);
         if (!self) co_return;
-        passos_.iniciarPollersPedidos(*empresa);
-        passos_.iniciarPollingDorvak();
+        QCoro::Task<> pollers = lerEAplicar([p = passos_.iniciarPollersPedidos, empresa] { return p(*empresa); });
+        co_await std::move(pollers);
+        if (!self) co_return;
+        QCoro::Task<> pollingDorvak = lerEAplicar(passos_.iniciarPollingDorvak);
+        co_await std::move(pollingDorvak);
+        if (!self) co_return;
         QCoro::Task<> versoes = verificarAtualizacoes();
         co_await std::move(versoes);
         if (!self) co_return;
@@ -250,7 +296,9 @@ QCoro::Task<> DashboardController::lerConfiguracoes() {
     co_await std::move(nfe);
     if (!self) co_return;
     nfeConfigDto_ = lidas->nfe;
-    passos_.carregarConfigMesasComandas();
+    QCoro::Task<> mesas = lerEAplicar(passos_.carregarConfigMesasComandas);
+    co_await std::move(mesas);
+    if (!self) co_return;
     QCoro::Task<> resto = noWorker([p = passos_, lidas] {
         lidas->app = p.appConfig();
         lidas->contaDigital = p.contaDigitalConfig();

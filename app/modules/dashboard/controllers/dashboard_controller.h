@@ -29,16 +29,23 @@ public:
     // touch the application's state and run on the interface thread. `deInjector` binds them all
     // to the application's real collaborators; a test records them.
     struct Passos {
+        // What applies a reading on the interface thread: the steps answering one read their rows
+        // on a worker, so a sync holding the connection never holds up the interface.
+        using Aplicar = std::function<void()>;
+
         std::function<double()> porcentagemArmazenamento;                          // worker
-        std::function<bool()> verificaOperadorLogado;
+        // An operator is signed in (reads nothing).
+        std::function<bool()> operadorLogado;
+        // The device has no operator registered, so no login is asked for.
+        std::function<bool()> semOperadores;                                       // worker
         std::function<void()> abrirLogin;
         std::function<void()> carregarDadosEmpresaSeFaltar;
         std::function<std::optional<NfeConfigDto>()> nfeConfig;                    // worker
-        std::function<void()> carregarConfigMesasComandas;
+        std::function<Aplicar()> carregarConfigMesasComandas;                      // worker
         std::function<std::optional<AppConfigDto>()> appConfig;                    // worker
         std::function<std::optional<ContaDigitalConfigDto>()> contaDigitalConfig;  // worker
         std::function<std::optional<ConfigAutoatendimentoDto>()> configAutoatendimento;  // worker
-        std::function<void()> verificarServicoSincronizacao;
+        std::function<Aplicar()> verificarServicoSincronizacao;                    // worker
         // The tax-data integration is on (false without settings); a failure switches it off.
         std::function<bool()> dorvakHabilitado;                                    // worker
         std::function<void(bool)> setDorvakHabilitado;
@@ -48,8 +55,8 @@ public:
         std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa;              // worker
         // Chooses the marketplace's client pair by the company and starts the three order
         // pollers, each deciding by itself whether it runs on this device.
-        std::function<void(const std::optional<DadosEmpresaDto>&)> iniciarPollersPedidos;
-        std::function<void()> iniciarPollingDorvak;
+        std::function<Aplicar(const std::optional<DadosEmpresaDto>&)> iniciarPollersPedidos;  // worker
+        std::function<Aplicar()> iniciarPollingDorvak;                             // worker
         std::function<bool()> needUpdate;                                          // worker
         std::function<bool()> hasToUpdate;                                         // worker
         // Counts them on a worker and calls `concluido` on the interface thread once done.
@@ -119,6 +126,8 @@ private:
     QCoro::Task<> verificarAtualizacoes();
     // Runs `step` on a worker; its failure is rethrown here.
     static QCoro::Task<> noWorker(std::function<void()> step);
+    // Reads on a worker, then applies what the reading answered here, while this lives.
+    QCoro::Task<> lerEAplicar(std::function<Passos::Aplicar()> leitura);
 
     Passos passos_;
     bool loading_ = false;

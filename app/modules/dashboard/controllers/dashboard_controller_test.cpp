@@ -29,6 +29,10 @@ TEST(DashboardControllerTest, TheLoadRunsItsStepsInOrderAndEndsNotLoading) {
     EXPECT_FALSE(controller.hasToUpdate());
     EXPECT_EQ(g.dorvakHabilitado, std::optional<bool>(true));
     EXPECT_EQ(g.cnpjDosPollers, std::optional<QString>(QStringLiteral("11222333000181")));
+    // Every step that reads ran on a worker; what they read is applied on the interface thread.
+    EXPECT_EQ(g.naInterface, (QStringList{"dadosEmpresa", "deliveries", "logsApi"}));
+    EXPECT_EQ(g.aplicados, (QStringList{"mesasComandas", "sincronizacao", "sincronizacao", "pollers", "pollingDorvak"}));
+    EXPECT_TRUE(g.aplicadosForaDaInterface.isEmpty()) << g.aplicadosForaDaInterface.join(u',').toStdString();
 }
 
 // Starting the sync or bringing the cloud account in line may fail on its own (no sync record,

@@ -180,7 +180,8 @@ void DashboardPage::resizeEvent(QResizeEvent* event) {
     // The bar's row and the body's column stand centred, at most 800 wide, 16 in from their edges.
     const int side = std::max(0, (width() - kColumnWidth) / 2) + 16;
     barRow_->setContentsMargins(side, 0, side, 0);
-    logoutRow_->setContentsMargins(side, 0, side, 0);
+    // The logout icon stands on the cards' edge: its button's padding reaches out to the left.
+    logoutRow_->setContentsMargins(side - kRecuoIconeLogout, 0, side, 0);
     bodyRow_->setContentsMargins(side, 15, side, 35);
     applyUpdateControl();
 }

@@ -34,6 +34,8 @@ class DashboardPage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kColumnWidth = 800;
+    // How far the logout button draws its icon in from its own left edge.
+    static constexpr int kRecuoIconeLogout = 12;
     // The update control is a text button only in a landscape window wider than this.
     static constexpr int kLarguraTextoAtualizacao = 495;
     // The start-up checks wait this long after the first showing.

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScroller>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -108,6 +109,10 @@ MenuLateralWidget::MenuLateralWidget(Partes partes, QWidget* parent) : QWidget(p
     coluna_->setSpacing(0);
     QScrollArea* scroll = newScrollArea(conteudo_, this);
     scroll->setObjectName(QStringLiteral("MenuLateralScroll"));
+    // A touch-screen counter has no wheel: the lower entries are reached by dragging the list.
+    // A finger the list leaves unhandled arrives as a held left button, so one grab serves both
+    // (a second grab would replace the first). A tap that does not move still reaches its entry.
+    QScroller::grabGesture(scroll->viewport(), QScroller::LeftMouseButtonGesture);
     layout->addWidget(scroll, 1);
 
     montar();

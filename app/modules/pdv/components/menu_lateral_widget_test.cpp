@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/modules/pdv/components/menu_lateral_widget.h"
@@ -283,6 +289,43 @@ TEST_F(MenuLateralTest, ThePortraitCounterOpensTheSameMenu) {
     ScreenTest::saveScreenshot(QStringLiteral("menu_lateral_retrato"));
     ScreenTest::click(menu->findChild<QWidget*>(QStringLiteral("Btn fechar")));
     EXPECT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("MenuLateralWidget")); }));
+}
+
+// A counter's touch screen has no wheel: the menu's lower entries come up by dragging the list,
+// on a window too low to hold them all; the entry the drag started on does not run.
+TEST_F(MenuLateralTest, DraggingTheListBringsUpItsLowerEntries) {
+    abrirCaixaNoBanco();
+    ASSERT_NE(abrir(QSize(1366, 480)), nullptr);
+    QWidget* menu = abrirMenu();
+    ASSERT_NE(menu, nullptr);
+    ScreenTest::settle(500);
+    auto* rolagem = menu->findChild<QScrollArea*>(QStringLiteral("MenuLateralScroll"));
+    ASSERT_NE(rolagem, nullptr);
+    QScrollBar* barra = rolagem->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0) << "the entries fit: nothing to drag";
+    ASSERT_EQ(barra->value(), 0);
+    const auto janelasVisiveis = [] {
+        return std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible);
+    };
+    const auto janelasComOMenu = janelasVisiveis();
+
+    QWidget* area = rolagem->viewport();
+    const int x = area->width() / 2;
+    QPoint ponto(x, area->height() - 20);
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, ponto);
+    for (int passo = 0; passo < 12; ++passo) {
+        ponto.ry() -= 25;
+        QTest::mouseMove(area, ponto, 16);
+    }
+    // Still held: the list follows the finger frame by frame (the test's clock drives them).
+    relogio.advance(200);
+    EXPECT_GT(barra->value(), 0) << "the list did not follow the drag";
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, ponto, 16);
+    relogio.advance(1000);
+    ScreenTest::settle(200);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("MenuLateralWidget")), menu) << "the drag ran an entry";
+    EXPECT_EQ(janelasVisiveis(), janelasComOMenu) << "the drag opened something";
+    ScreenTest::saveScreenshot(QStringLiteral("menu_lateral_arrastado"));
 }
 
 }  // namespace menu_lateral_widget_test

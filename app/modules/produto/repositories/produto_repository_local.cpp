@@ -855,7 +855,9 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getProdutosComNcmInvalido() const {
 }
 
 int ProdutoRepositoryLocal::contarLive(const QString& where, const QString& join) const {
-    const QList<SqlRow> rows = database()->rawQuery(
+    // A count over the whole catalogue, on the read-only connection: the counter's commits and
+    // the sync's never wait behind the home screen's alerts.
+    const QList<SqlRow> rows = SQFLiteHelper().getDbLeitura()->rawQuery(
         QStringLiteral("SELECT COUNT(*) AS total FROM produto %1 WHERE produto.data_hora_deletado IS NULL AND %2").arg(join, where));
     return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("total")).toInt();
 }

@@ -133,7 +133,8 @@ private:
     QList<ProdutoDto> getPontoImpressaoWhere(const QString& where, const QString& idPontoImpressao) const;
     QList<ProdutoDto> getFullWhere(const QString& where, const QVariantList& whereArgs,
                                    const QString& join = QString()) const;
-    // Live products meeting `where` (SQL written in code) over `join`.
+    // Live products meeting `where` (SQL written in code) over `join`, counted on the read-only
+    // connection (what is committed).
     int contarLive(const QString& where, const QString& join = QString()) const;
     // The statement of the two light reads by id: the product's id, then `colunas` (SQL written
     // in code, of `produto` and `prod_unidade`), of the products of the ids the full read finds.

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -127,6 +129,60 @@ TEST_F(SearchBarTest, BackButtonOnlyWhenThePageCanGoBack) {
     EXPECT_FALSE(third->backButton()->isVisible());
     ScreenTest::click(second->backButton());
     EXPECT_TRUE(ScreenTest::waitFor([&] { return window().pageCount() == 1; }));
+}
+
+// Whether `button` draws its round background: a point inside the circle, clear of the glyph,
+// against the corner, which stands outside it.
+bool mostraCirculo(QToolButton* button) {
+    const QImage imagem = button->grab().toImage();
+    return imagem.pixelColor(button->width() / 2, 3) != imagem.pixelColor(0, 0);
+}
+
+// A page that opens hands its first button, the back arrow, the focus as a tab move although no
+// key was pressed: the arrow shows no circle with the pointer elsewhere, until a real key brings
+// the focus back to it.
+TEST_F(SearchBarTest, TheBackArrowShowsItsFocusCircleOnlyWhenAKeyMovedTheFocusThere) {
+    // The operator was typing on the page under it.
+    auto* inicio = new QWidget;
+    auto* busca = new QLineEdit(inicio);
+    (new QVBoxLayout(inicio))->addWidget(busca);
+    window().replaceAll(inicio, QStringLiteral("/inicio/"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return busca->isVisible(); }));
+    busca->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return busca->hasFocus(); }));
+
+    auto* pagina = new QWidget;
+    auto* coluna = new QVBoxLayout(pagina);
+    auto* barra = new AppBarWidget(QStringLiteral("Detalhes do produto"));
+    coluna->addWidget(barra);
+    auto* campo = new QLineEdit(pagina);
+    coluna->addWidget(campo);
+    coluna->addStretch(1);
+    window().pushPage(pagina, QStringLiteral("/detalhes/"));
+    QToolButton* voltar = barra->backButton();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return voltar->isVisible() && voltar->hasFocus(); }))
+        << "the opened page's first button holds the focus";
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_FALSE(voltar->underMouse());
+    EXPECT_FALSE(mostraCirculo(voltar)) << "the page just opened";
+
+    campo->setFocus(Qt::OtherFocusReason);
+    ScreenTest::press(campo, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(voltar->hasFocus());
+    EXPECT_TRUE(mostraCirculo(voltar)) << "a real key moved the focus there";
+
+    // A menu borrows the focus and gives it back: the keyboard user still sees where he is.
+    QMenu menu;
+    menu.addAction(QStringLiteral("Imprimir"));
+    menu.popup(voltar->mapToGlobal(QPoint(0, voltar->height())));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return menu.isVisible(); }));
+    EXPECT_FALSE(mostraCirculo(voltar)) << "the menu holds the focus";
+    menu.close();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !menu.isVisible() && voltar->hasFocus(); }));
+    EXPECT_TRUE(mostraCirculo(voltar)) << "the menu gave the focus back";
+
+    campo->setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(mostraCirculo(voltar)) << "the focus left";
 }
 
 // A page opened from a dialog stands above it and goes back to it.

@@ -8,6 +8,7 @@
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/foco_teclado_filter.h"
 #include "pkg_utils/extensions/string_extension.h"
 
 AppBarWidget::AppBarWidget(const QString& title, AppBarOptions options, QWidget* parent)
@@ -65,8 +66,9 @@ QToolButton* AppBarWidget::iconButton(const QPixmap& icon, const QString& toolti
     button->setFixedSize(44, 44);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 22px; background: transparent; }"
-                                         "QToolButton:hover, QToolButton:focus { background: rgba(0,0,0,18); }"
+                                         "QToolButton:hover, QToolButton[focoTeclado=\"true\"] { background: rgba(0,0,0,18); }"
                                          "QToolButton:pressed { background: rgba(0,0,0,36); }"));
+    FocoTecladoFilter::acompanhar(button);
     return button;
 }
 

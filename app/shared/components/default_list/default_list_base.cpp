@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/shared/components/app_bar/app_bar_controller.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
@@ -97,7 +98,11 @@ DefaultListBase::DefaultListBase(const QString& title, const DefaultListOptions&
     }
 
     body_ = new QStackedWidget(this);
-    column->addWidget(body_, 1);
+    bodyRow_ = new QHBoxLayout;
+    bodyRow_->setContentsMargins(0, 0, 0, 0);
+    bodyRow_->addWidget(body_);
+    column->addLayout(bodyRow_, 1);
+    maxWidth_ = options.maxWidth;
     loading_ = new LoadWidget(true, nullptr, true);
     body_->addWidget(loading_);
 
@@ -178,6 +183,10 @@ QModelIndex DefaultListBase::indexOfKey(const QString& key) const {
 
 void DefaultListBase::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (maxWidth_) {
+        const int side = std::max(0, (width() - *maxWidth_) / 2);
+        bodyRow_->setContentsMargins(side, 0, side, 0);
+    }
     placeFloatingButton();
 }
 

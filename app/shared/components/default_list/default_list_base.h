@@ -29,6 +29,8 @@ struct DefaultListOptions {
     bool visibilityFloatActionButton = true;
     // Buttons at the end of the title bar (a status filter), which the page takes.
     QList<QWidget*> actions{};
+    // The rows stand centred, at most this wide, as the settings pages' column does.
+    std::optional<int> maxWidth{};
 };
 
 // What every list page draws, whatever its records: the bar with the search, the loading,
@@ -75,4 +77,6 @@ private:
     class QLabel* errorText_;
     DefaultListView* view_;
     QWidget* fab_ = nullptr;
+    class QBoxLayout* bodyRow_;
+    std::optional<int> maxWidth_;
 };

@@ -12,7 +12,10 @@ std::shared_ptr<CatalogoCupomStore> fromDto(const CatalogoCupomDto& dto) {
     CatalogoCupomStore::Campos c;
     c.codigoCupom = dto.codigoCupom.isNull() ? QStringLiteral("") : dto.codigoCupom;
     c.tipoAplicacaoCupom = dto.tipoAplicacaoCupom.value_or(EnumAplicacaoCupom::entregaGratis);
-    c.isDescontoPercentual = dto.isDescontoPercentual;
+    // A free-delivery coupon is saved without a discount choice, which its row can only keep as
+    // "not a percentage": it comes back without one, as it was saved.
+    if (c.tipoAplicacaoCupom != EnumAplicacaoCupom::entregaGratis || dto.isDescontoPercentual)
+        c.isDescontoPercentual = dto.isDescontoPercentual;
     c.valorDesconto = dto.valorDesconto;
     c.habilitarPrazoValidade = dto.habilitarPrazoValidade;
     c.dataInicioValidade = dto.dataInicioValidade;

@@ -3,6 +3,7 @@
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -130,6 +131,12 @@ QLabel* rotuloPagamentoPage(const QString& texto, const QString& chave, int tama
     l->setObjectName(chave);
     l->setFont(AppTheme::current().font(tamanho, peso));
     return l;
+}
+
+// Money taken on this visit that no stored copy of the sale knows of yet: a charge made (a PIX
+// paid, a card charged) on a payment not saved.
+bool cobrancaNaoSalva(const std::shared_ptr<VendaFormaPagamentoStore>& f) {
+    return f->transacaoAtiva() && !f->transacaoNovaOrdemPagamento() && !f->pagamentoSalvo();
 }
 
 }  // namespace
@@ -925,9 +932,24 @@ QCoro::Task<> PdvPagamentoPage::validarComCloud() {
         verificacao);
     const std::optional<VendaDto> nuvem = co_await std::move(espera);
     if (!self || !nuvem) co_return;
-    // The screen shows the cloud's version, also when it may not be changed here.
+    // The screen shows the cloud's version, also when it may not be changed here. A charge this
+    // visit already made goes with it: dropped, it would be charged again on the copy shown, and
+    // leaving the page could no longer give it back.
+    FormasPagamentoStores cobradas;
+    if (venda_->pagamento())
+        for (const std::shared_ptr<VendaFormaPagamentoStore>& f : venda_->pagamento()->formasPagamentos())
+            if (cobrancaNaoSalva(f)) cobradas << f;
     std::shared_ptr<VendaStore> atualizada = VendaStoreFactory::fromDto(*nuvem);
     venda_->atualizarDados(*atualizada);
+    if (!cobradas.isEmpty() && !venda_->pagamento()) venda_->setPagamento(std::make_shared<VendaPagamentoStore>());
+    // An earlier finish may have reached the base without being saved here: its copy then
+    // already carries the charge, and adding it again would show and save it twice.
+    const FormasPagamentoStores naNuvem = venda_->pagamento() ? venda_->pagamento()->getPagamentos() : FormasPagamentoStores{};
+    for (const std::shared_ptr<VendaFormaPagamentoStore>& f : std::as_const(cobradas)) {
+        const auto mesmoId = [&f](const std::shared_ptr<VendaFormaPagamentoStore>& n) { return n->base().id == f->base().id; };
+        const bool conhecida = std::any_of(naNuvem.cbegin(), naNuvem.cend(), mesmoId);
+        if (!conhecida) venda_->pagamento()->adicionarPagamento(f);
+    }
     if (const std::optional<QString> recusa = DeliveryService::recusa(*nuvem)) throw AppException(*recusa);
     // The payments typed here went with the older copy: finishing the newer one now would only
     // save it unfinished and close the page as if it were paid.
@@ -965,14 +987,11 @@ QCoro::Task<> PdvPagamentoPage::sair() {
     QPointer<PdvPagamentoPage> self(this);
     const FormasPagamentoStores pagamentos =
         venda_->pagamento() ? venda_->pagamento()->formasPagamentos() : FormasPagamentoStores{};
-    const auto transacaoNova = [](const std::shared_ptr<VendaFormaPagamentoStore>& f) {
-        return f->transacaoAtiva() && !f->transacaoNovaOrdemPagamento() && !f->pagamentoSalvo();
-    };
     bool novas = false;
     bool pixNaoEstornavel = false;
     bool contaDigital = false;
     for (const auto& f : pagamentos) {
-        if (transacaoNova(f)) novas = true;
+        if (cobrancaNaoSalva(f)) novas = true;
         if (f->isPixNaoEstornavel()) pixNaoEstornavel = true;
         if (f->transacaoAtiva() && f->transacao() && f->transacao()->idFaturaContaDigital.has_value()) contaDigital = true;
     }
@@ -996,7 +1015,7 @@ QCoro::Task<> PdvPagamentoPage::sair() {
         const FormasPagamentoStores restantes =
             venda_->pagamento() ? venda_->pagamento()->formasPagamentos() : FormasPagamentoStores{};
         for (const auto& f : restantes)
-            if (transacaoNova(f)) co_return;
+            if (cobrancaNaoSalva(f)) co_return;
         fechar(false);
         co_return;
     }

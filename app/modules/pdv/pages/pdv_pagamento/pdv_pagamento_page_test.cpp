@@ -1091,6 +1091,47 @@ protected:
         ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("QrCodePixDialog")));
         QTest::mouseClick(ScreenTest::find<QAbstractButton>(QStringLiteral("btn confirmar pix")), Qt::LeftButton);
     }
+    // The digital account's PIX of 9,00 added on the page and paid, recorded as that account's
+    // dialog records a paid charge; nothing is saved yet.
+    static std::shared_ptr<VendaFormaPagamentoStore> pixPago(PdvPagamentoPage* page) {
+        ScreenTest::await(page->controller()->adicionarFormaPagamento(EnumFormaPagamento::pix, true, 9));
+        ScreenTest::settle(1000);
+        std::shared_ptr<VendaFormaPagamentoStore> pix;
+        for (const std::shared_ptr<VendaFormaPagamentoStore>& f : page->controller()->venda()->pagamento()->formasPagamentos())
+            if (f->formaPagamento() == EnumFormaPagamento::pix) pix = f;
+        if (!pix) return nullptr;
+        VendaFormaPagamentoTransacaoStore paga;
+        paga.idTransacao = QStringLiteral("");
+        paga.codigoAutorizacao = QStringLiteral("");
+        paga.nsuTransacao = QStringLiteral("E12345678202601021000abcdef12345");
+        paga.parcelas = 1;
+        paga.idVendaFormaPagamento = pix->base().id;
+        paga.idFaturaContaDigital = 4242;
+        paga.dataHoraTransacao = QDateTime(QDate(2026, 1, 2), QTime(9, 10));
+        pix->setTransacao(paga);
+        return pix;
+    }
+    // F9 on the base's newer copy shown after a refusal: it finishes with that one PIX, stored
+    // here once.
+    void finalizaComUmPix(PdvPagamentoPage* page) {
+        pressionar(page, Qt::Key_F9);
+        EXPECT_TRUE(ScreenTest::waitFor([this] {
+            relogio.advance(100);
+            return !ScreenTest::find(QStringLiteral("PdvPagamentoPage"));
+        }, 20000)) << "finished, the page closes";
+        EXPECT_EQ(verificacoes().size(), 2);
+        const std::optional<VendaDto> finalizada = VendaRepositoryLocal().getById(QStringLiteral("e1"), true);
+        ASSERT_TRUE(finalizada);
+        EXPECT_TRUE(finalizada->dataHoraFinalizada.isValid());
+        EXPECT_EQ(pagosAqui(), 1);
+        EXPECT_DOUBLE_EQ(finalizada->valorPago, 9);
+        EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) AS n FROM venda_forma_pagamento_transacao WHERE id_fatura_conta_digital = 4242 "
+                                 "AND data_hora_deletado IS NULL")
+                      .first()
+                      .value("n")
+                      .toLongLong(),
+                  1);
+    }
     // The text of the error dialog shown, which is then closed.
     static QString erroMostrado() {
         QWidget* erro = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
@@ -1207,5 +1248,70 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       QStringLiteral("Erro interno no servidor."), "", false}),
     [](const testing::TestParamInfo<MudancaNaBase>& info) { return std::string(info.param.nome); });
+
+}  // namespace pdv_pagamento_page_test
+
+namespace pdv_pagamento_page_test {
+
+// The digital account's PIX of 9,00 paid on an earlier try at finishing, whose save did not go
+// through; another device then changes the order. The base's newer copy is shown with that PIX
+// still on it, and finishing it keeps the one charge: no second code for the same amount, and
+// leaving the page could still give it back.
+TEST_F(PdvPagamentoBaseAtivaTest, APixPaidHereStaysWhenTheBasesNewerCopyIsShown) {
+    PdvPagamentoPage* page = pagarPedido();
+    ASSERT_TRUE(page);
+    pronto(page);
+    ASSERT_TRUE(pixPago(page));
+    mudado(EnumDeliveryPedidoStatus::emPreparo, false)(base);
+
+    pressionar(page, Qt::Key_F9);
+    const QString erro = erroMostrado();
+    EXPECT_TRUE(erro.contains(QStringLiteral("A venda foi alterada por outro dispositivo."))) << erro.toStdString();
+    ScreenTest::settle(1000);
+    EXPECT_EQ(page->controller()->venda()->observacao(), QStringLiteral("sem cebola")) << "showing the base's copy";
+    const FormasPagamentoStores mostrados = page->controller()->venda()->pagamento()
+                                                ? page->controller()->venda()->pagamento()->formasPagamentos()
+                                                : FormasPagamentoStores{};
+    ASSERT_EQ(mostrados.size(), 1) << "the paid PIX was dropped with the older copy";
+    EXPECT_EQ(mostrados.first()->transacao()->idFaturaContaDigital, 4242);
+    EXPECT_DOUBLE_EQ(mostrados.first()->valor(), 9);
+
+    finalizaComUmPix(page);
+}
+
+// The same PIX, when an earlier finish took it to the base but its save here failed: the base's
+// newer copy already carries it under its own id, so it shows and is stored once, not twice.
+TEST_F(PdvPagamentoBaseAtivaTest, APixTheBasesNewerCopyAlreadyHoldsShowsOnce) {
+    PdvPagamentoPage* page = pagarPedido();
+    ASSERT_TRUE(page);
+    pronto(page);
+    const std::shared_ptr<VendaFormaPagamentoStore> pix = pixPago(page);
+    ASSERT_TRUE(pix);
+    VendaDto mudada = pedido();
+    mudada.versao = 3;
+    mudada.observacao = QStringLiteral("sem cebola");
+    mudada.delivery->status = EnumDeliveryPedidoStatus::emPreparo;
+    VendaFormaPagamentoDto naBase = pix->toDto();
+    naBase.idVenda = QStringLiteral("e1");
+    naBase.idDispositivo = QStringLiteral("d1");
+    naBase.base->dataHoraCriado = QDateTime(QDate(2026, 1, 2), QTime(9, 11));
+    naBase.transacao->base->dataHoraCriado = naBase.base->dataHoraCriado;
+    mudada.pagamento = VendaPagamento({naBase});
+    naNuvem(base, mudada);
+
+    pressionar(page, Qt::Key_F9);
+    const QString erro = erroMostrado();
+    EXPECT_TRUE(erro.contains(QStringLiteral("A venda foi alterada por outro dispositivo."))) << erro.toStdString();
+    ScreenTest::settle(1000);
+    EXPECT_EQ(page->controller()->venda()->observacao(), QStringLiteral("sem cebola")) << "showing the base's copy";
+    ASSERT_TRUE(page->controller()->venda()->pagamento());
+    const FormasPagamentoStores mostrados = page->controller()->venda()->pagamento()->formasPagamentos();
+    ASSERT_EQ(mostrados.size(), 1) << "the PIX shows once";
+    EXPECT_EQ(mostrados.first()->base().id, pix->base().id);
+    EXPECT_EQ(mostrados.first()->transacao()->idFaturaContaDigital, 4242);
+    EXPECT_DOUBLE_EQ(page->controller()->venda()->pagamento()->valorTotalPago(), 9);
+
+    finalizaComUmPix(page);
+}
 
 }  // namespace pdv_pagamento_page_test

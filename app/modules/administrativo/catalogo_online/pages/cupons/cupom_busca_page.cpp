@@ -7,6 +7,7 @@
 #include "app/modules/administrativo/catalogo_online/pages/cupons/components/popup_opcoes_filtro.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
+#include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/icons/app_icons.h"
 
 namespace cupom_busca_page {
@@ -14,6 +15,8 @@ namespace cupom_busca_page {
 DefaultListOptions opcoes(QToolButton* filtro) {
     DefaultListOptions o;
     o.actions = {filtro};
+    // The rows stand as wide as the settings cards of the catalogue's pages, the coupon's own included.
+    o.maxWidth = CenterBoxOptions{}.maxWidth;
     return o;
 }
 

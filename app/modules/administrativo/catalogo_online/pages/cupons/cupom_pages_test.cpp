@@ -12,6 +12,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/config_catalogo_cupom/services/config_catalogo_cupom_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/shared/api/catalogo_online_api.h"
+#include "app/shared/components/default_list/default_list_view.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
@@ -128,6 +129,26 @@ TEST_F(CupomPagesTest, TheListShowsBadgesSearchesAndFiltersByStatus) {
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("FiltroEnum"))->property("preenchido").toBool());
 }
 
+// The rows stand as the settings pages' cards do: centred, at most 800 wide.
+TEST_F(CupomPagesTest, TheListSharesTheSettingsPagesColumn) {
+    cupons()->saveOrUpdate(cupom(QStringLiteral("c-1"), QStringLiteral("FRETE"), 0, std::nullopt));
+    CupomBuscaPage* page = abrirLista(QStringLiteral("c-1"));
+    ASSERT_NE(page, nullptr);
+    struct Caso {
+        QSize tamanho;
+        int largura;
+    };
+    for (const Caso& caso : {Caso{ScreenTest::kLandscape, 800}, Caso{QSize(1024, 768), 800}, Caso{QSize(768, 1366), 768}}) {
+        SCOPED_TRACE(caso.tamanho.width());
+        ScreenTest::showAt(Navigator::instance().mainWindow(), caso.tamanho);
+        ASSERT_TRUE(ScreenTest::waitFor([page, caso] { return page->width() == caso.tamanho.width(); }));
+        ASSERT_TRUE(ScreenTest::settle());
+        QWidget* linhas = page->view();
+        EXPECT_EQ(linhas->width(), caso.largura);
+        EXPECT_EQ(linhas->mapTo(page, QPoint(0, 0)).x(), (page->width() - caso.largura) / 2);
+    }
+}
+
 // A new coupon from "Adicionar": the code's and the percentage's limits in the fields, the
 // code stored in capitals, the list shows it at once.
 TEST_F(CupomPagesTest, ANewCouponIsCheckedFieldByFieldAndReachesTheList) {
@@ -163,6 +184,46 @@ TEST_F(CupomPagesTest, ANewCouponIsCheckedFieldByFieldAndReachesTheList) {
     EXPECT_TRUE(novo.isDescontoPercentual);
     EXPECT_EQ(novo.valorDesconto, 10.0);
     EXPECT_EQ(novo.descricaoCupom, QStringLiteral("10,00% de desconto em pedidos no cartão, dinheiro, pix"));
+}
+
+// A stored coupon reopens with the discount choice it was saved with; a free-delivery one
+// was saved without any, whatever its row keeps in the percentage's column.
+TEST_F(CupomPagesTest, AStoredCouponReopensWithTheDiscountChoiceItWasSavedWith) {
+    struct Caso {
+        const char* codigo;
+        EnumAplicacaoCupom tipo;
+        bool percentual;
+        bool marcaPercentual;
+        bool marcaMonetario;
+    };
+    for (const Caso& caso : {Caso{"FRETE", EnumAplicacaoCupom::entregaGratis, false, false, false},
+                             Caso{"DEZREAIS", EnumAplicacaoCupom::descontoPedido, false, false, true},
+                             Caso{"DEZPORCENTO", EnumAplicacaoCupom::descontoPedido, true, true, false}}) {
+        SCOPED_TRACE(caso.codigo);
+        const QString id = QStringLiteral("c-") + QString::fromLatin1(caso.codigo);
+        CatalogoCupomDto c = cupom(id, QString::fromLatin1(caso.codigo), 0, std::nullopt);
+        c.tipoAplicacaoCupom = caso.tipo;
+        c.isDescontoPercentual = caso.percentual;
+        c.valorDesconto = 10;
+        c.habilitarValorMinimo = true;
+        c.valorMinimo = 50;
+        cupons()->saveOrUpdate(c);
+        CupomBuscaPage* page = abrirLista(id);
+        ASSERT_NE(page, nullptr);
+        naPagina(QStringLiteral("CupomDetalhesPage"), [page, id] { tocar(page, id); }, [caso](QWidget*) {
+            auto* percentual = ScreenTest::find<QRadioButton>(QStringLiteral("Desconto Percentual (%)"));
+            auto* monetario = ScreenTest::find<QRadioButton>(QStringLiteral("Valor monetário (R$)"));
+            ASSERT_TRUE(percentual && monetario);
+            EXPECT_EQ(percentual->isChecked(), caso.marcaPercentual);
+            EXPECT_EQ(monetario->isChecked(), caso.marcaMonetario);
+            EXPECT_EQ(percentual->isEnabled(), caso.tipo == EnumAplicacaoCupom::descontoPedido);
+            if (caso.tipo == EnumAplicacaoCupom::entregaGratis)
+                ScreenTest::saveScreenshot(QStringLiteral("cupom_entrega_gratis_reaberto"));
+            Navigator::instance().popRoute();
+        });
+        Navigator::instance().popRoute();
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("CupomBuscaPage")); }));
+    }
 }
 
 // A code the base already holds: the 409 reads as the typed code and the screen stays.

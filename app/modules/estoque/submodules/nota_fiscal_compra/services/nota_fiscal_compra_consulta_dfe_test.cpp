@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
 #include "app/modules/estoque/submodules/nota_fiscal_compra/exceptions/dfe_error.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/consulta_dfe_test.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/documentos_dfe.h"
@@ -240,10 +242,35 @@ TEST_F(ConsultaDfeTest, ASpoiledDocumentIsSkippedAndTheOthersOfItsReplyStored) {
     }
 }
 
-// A reply that cannot be read itself (no ultNSU, a body cut short) stores nothing and fails
-// through the same path, keeping the NSU. One that came whole was a query SEFAZ counted: the
-// next one waits the hour, from the same NSU, so that the operator's retry is not refused as
-// undue use.
+// A reply holds up to fifty documents, each as large as an NF-e SEFAZ authorises: fifty of
+// 400 KB that do not compress come to a page of about 20 MB, past what an ordinary answer may
+// hold. It is stored whole and the series goes on.
+TEST_F(ConsultaDfeTest, AReplyOfFiftyLargeDocumentsIsStoredWhole) {
+    QRandomGenerator aleatorio(2027);
+    QByteArray primeiro;
+    for (int n = 1; n <= 50; ++n) {
+        std::vector<quint32> ruido(75 * 1024);
+        aleatorio.fillRange(ruido.data(), qsizetype(ruido.size()));
+        const QByteArray texto = QByteArray(reinterpret_cast<const char*>(ruido.data()), qsizetype(ruido.size() * 4)).toBase64();
+        QByteArray xml = completo(chave(n));
+        xml.replace("</nfeProc>", "<!-- " + texto + " --></nfeProc>");
+        if (n == 1) primeiro = xml;
+        sefaz.publicarDfe(kSchemaCompleto, xml);
+    }
+    sefaz.publicarDfe(kSchemaResumo, resumo(chave(51)));
+
+    EXPECT_EQ(consultar(), QString());
+    EXPECT_EQ(nsusEnviados(), (QStringList{"000000000000000", "000000000000050"}));
+    EXPECT_EQ(notas().size(), 51);
+    EXPECT_EQ(estado().ultNSU, 51);
+    EXPECT_EQ(notasDaChave(chave(1)).value(0).descompactarZipXml(), primeiro);
+}
+
+// A reply that cannot be read itself (no ultNSU, no reply element, a proxy's page in SEFAZ's
+// place, a body cut short) stores nothing and fails through the same path, keeping the NSU. One
+// that came whole may have been a query SEFAZ counted: the next one waits the hour, from the
+// same NSU, so that the operator's retry is not refused as undue use. A connection lost midway
+// leaves the time as it was.
 TEST_F(ConsultaDfeTest, AnUnreadableReplyStoresNothingAndKeepsTheNsu) {
     struct Caso {
         const char* nome;
@@ -255,6 +282,16 @@ TEST_F(ConsultaDfeTest, AnUnreadableReplyStoresNothingAndKeepsTheNsu) {
     for (const Caso& caso : std::vector<Caso>{
              {"no ultNSU", [](SefazServer& s) { s.falharProximaDistribuicao(FalhaDistribuicaoDfe::semUltNsu); },
               "A resposta da SEFAZ à consulta de DF-e não informou o UltNSU.", true},
+             {"no reply element",
+              [](SefazServer& s) { s.roteirizar(SefazServico::DistribuicaoDFe, SefazRoteiro{.semElementoResposta = true}); },
+              "Elemento retDistDFeInt não encontrado na resposta da SEFAZ.", true},
+             {"a proxy's page",
+              [](SefazServer& s) {
+                  s.roteirizar(SefazServico::DistribuicaoDFe,
+                               SefazRoteiro{.paginaNaoSoap = "<!DOCTYPE html><html><head><meta charset=utf-8><title>Bloqueado</title>"
+                                                               "</head><body><p>Acesso bloqueado pelo proxy<br></body></html>"});
+              },
+              "Elemento retDistDFeInt não encontrado na resposta da SEFAZ.", true},
              {"cut body",
               [](SefazServer& s) {
                   SefazRoteiro roteiro;
@@ -273,7 +310,12 @@ TEST_F(ConsultaDfeTest, AnUnreadableReplyStoresNothingAndKeepsTheNsu) {
         if (*caso.erro) EXPECT_EQ(erro, QString::fromUtf8(caso.erro));
         EXPECT_TRUE(notas().isEmpty());
         EXPECT_EQ(estado().ultNSU, antes ? antes->ultNSU : 0);
-        if (caso.respondida) EXPECT_EQ(estado().dataHoraProximaConsulta, relogio.now().addSecs(60 * 60));
+        if (caso.respondida) {
+            EXPECT_EQ(estado().dataHoraProximaConsulta, relogio.now().addSecs(60 * 60));
+        } else {
+            ASSERT_TRUE(antes) << "a case before this one left the state";
+            EXPECT_EQ(estado().dataHoraProximaConsulta, antes->dataHoraProximaConsulta);
+        }
         EXPECT_EQ(service.manifestacoes, manifestacoes + 1);
         EXPECT_TRUE(logDfe().contains(erro));
         // What the stand-in holds goes out whole to the next query.

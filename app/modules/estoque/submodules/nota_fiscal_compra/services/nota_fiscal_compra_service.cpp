@@ -21,6 +21,7 @@
 #include "app/shared/utils/coleta_erros_util.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_web_service/nfe_web_service.h"
+#include "pkg_nota_fiscal_eletronica/src/repositories/sefaz_resposta_ilegivel_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "pkg_utils/utils/uf.h"
 
@@ -231,17 +232,28 @@ void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
     bool nsuParado = false;
     do {
         const QByteArray pedido = _montarXmlConsultaDFe(contexto.empresa, contexto.nfeConfig, estado).build().toXml();
-        const RespostaSefaz resposta = webService.consultarDFe(pedido);
-        RetDistDFeInt retorno;
-        try {
-            retorno.parse(resposta.elemento);
-            exigirUltNsu(retorno);
-        } catch (...) {
-            // SEFAZ answered, so it counts the query: the same NSU asked again within the hour
-            // is refused as undue use and the series would start over from NSU 0. The hour's
-            // wait keeps the screen and the other devices from asking before then.
+        // Something answered (SEFAZ, or a proxy's page in its place), so SEFAZ may have counted
+        // the query: the same NSU asked again within the hour is refused as undue use and the
+        // series would start over from NSU 0. The hour's wait keeps the screen and the other
+        // devices from asking before then. A network failure, where nothing answered, keeps the
+        // time: the query may be made again at once.
+        const auto esperarAHora = [&] {
             estado.adicionarMinutosProximaConsulta();
             consultaDfe_.dfeConfig->saveOrUpdate(estado);
+        };
+        std::optional<RespostaSefaz> resposta;
+        try {
+            resposta = webService.consultarDFe(pedido);
+        } catch (const SefazRespostaIlegivelException&) {
+            esperarAHora();
+            throw;
+        }
+        RetDistDFeInt retorno;
+        try {
+            retorno.parse(resposta->elemento);
+            exigirUltNsu(retorno);
+        } catch (...) {
+            esperarAHora();
             throw;
         }
         log += QStringLiteral("\nConsultou na SEFAZ (%1) vezes:").arg(requisicao) +

@@ -28,7 +28,9 @@ QList<VendaDeliveryListaDto> VendaRepositoryLocal::getVendasDeliveryLista() cons
     // idx_venda_quadro_delivery. With statistics, a file of one device's sales counts a few live
     // sales per deletion time on average, and SQLite would skip-scan the device index for the
     // live ones, reading nearly every sale: marking the condition as the common case it is
-    // keeps it off that index, and the partial index still matches it.
+    // keeps it off that index, and the partial index still matches it. The index is named too:
+    // without statistics SQLite takes the equality on the sale kind of the usage summary's
+    // kind-and-time index for the better choice, and would read every delivery sale ever made.
     QList<VendaDeliveryListaDto> lista;
     std::optional<VendaDeliveryListaDto::Colunas> colunas;
     database()->forEachRow(
@@ -40,7 +42,7 @@ QList<VendaDeliveryListaDto> VendaRepositoryLocal::getVendasDeliveryLista() cons
             "delivery_status_entrega_rovix, id_cliente_endereco_selecionado, logradouro_cliente, numero_cliente, "
             "cep_cliente, bairro_cliente, complemento_cliente, ponto_referencia_cliente, id_cidade_cliente, "
             "codigo_cidade_cliente, descricao_cidade_cliente, sigla_estado_cidade_cliente, nome_cliente "
-            "FROM venda WHERE tipo_venda = %1 AND likely(data_hora_deletado IS NULL) AND (delivery_status <> ? OR "
+            "FROM venda INDEXED BY idx_venda_quadro_delivery WHERE tipo_venda = %1 AND likely(data_hora_deletado IS NULL) AND (delivery_status <> ? OR "
             "(delivery_status = ? AND CAST((JULIANDAY('now', 'localtime') - JULIANDAY(data_hora_finalizada)) * 24 "
             "AS INTEGER) <= 24)) ORDER BY +data_hora_criado DESC")
             .arg(kDelivery),
@@ -74,9 +76,13 @@ void VendaRepositoryLocal::lerOrdensPagamento(QList<VendaDeliveryListaDto>& list
 }
 
 int VendaRepositoryLocal::getCountDeliveryAguardandoConfirmacao() const {
+    // Asked for every sale the sync downloads while a delivery poller runs. The sale kind is
+    // kept off the indexes: without statistics SQLite would take the usage summary's
+    // kind-and-time index for the better one and count through every delivery order ever made,
+    // instead of the few awaiting confirmation in the delivery status index.
     const QList<SqlRow> rows = database()->rawQuery(
         QStringLiteral("SELECT COUNT(*) AS quantidade FROM venda "
-                       "WHERE tipo_venda = ? AND delivery_status = ? AND data_hora_deletado IS NULL"),
+                       "WHERE +tipo_venda = ? AND delivery_status = ? AND data_hora_deletado IS NULL"),
         {kDelivery, status(EnumDeliveryPedidoStatus::aguardandoConfirmacao)});
     return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("quantidade")).toInt();
 }

@@ -1275,6 +1275,15 @@ TEST_F(VendaRepositoryLocalTest, WaitingDeliveriesAreLiveDeliveryOrdersNotYetCon
     EXPECT_EQ(repo.getCountDeliveryAguardandoConfirmacao(), 2);
 }
 
+// The waiting orders are counted off the delivery status index, on a file without statistics as
+// the shop's is: never through every delivery order by the index of sales by kind and time.
+TEST_F(VendaRepositoryLocalTest, WaitingDeliveriesAreCountedOffTheDeliveryStatusIndex) {
+    const QStringList planos = planosDasInstrucoes(*db(), [&] { repo.getCountDeliveryAguardandoConfirmacao(); }, {2, 0});
+    ASSERT_EQ(planos.size(), 1);
+    EXPECT_TRUE(planos.first().contains(QStringLiteral("USING INDEX idx_venda_delivery_status (delivery_status=?")))
+        << planos.first().toStdString();
+}
+
 TEST(EnumTipoVendaTest, KindsAreFoundByTheirStoredValue) {
     EXPECT_EQ(EnumTipoVendaHelper::getByValue(4), EnumTipoVenda::autoatendimento);
     EXPECT_EQ(EnumTipoVendaHelper::getByValue(2), EnumTipoVenda::delivery);

@@ -228,7 +228,9 @@ ContasReceberRepositoryLocal::TotalAReceber ContasReceberRepositoryLocal::getTot
     const RecebimentoPagamentoStore::Condicoes condicoes = RecebimentoPagamentoStoreFactory::condicoes(config, std::nullopt);
     TotalAReceber total;
     qint64 centavos = 0;
-    SQFLiteHelper().getDb()->forEachRow(
+    // Every open instalment is stepped through and valued: on the read-only connection, so the
+    // counter's commits and the sync's never wait behind the home screen's figure.
+    SQFLiteHelper().getDbLeitura()->forEachRow(
         QStringLiteral("SELECT conta_pagar_receber.valor, conta_pagar_receber.vencimento FROM conta_pagar_receber"
                        " WHERE conta_pagar_receber.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM recebimento_pagamento"
                        "  WHERE recebimento_pagamento.id_conta_pagar_receber = conta_pagar_receber.id_conta_pagar_receber"

@@ -23,6 +23,6 @@ public:
     };
     // The live receivables without a live receipt, each valued as the receipt would charge it
     // now under `config` (its amount, interest and fine), summed in whole cents; only their
-    // amount and due date are read.
+    // amount and due date are read, on the read-only connection (what is committed).
     virtual TotalAReceber getTotalAReceber(const FinanceiroConfigDto& config) const;
 };

@@ -15,4 +15,10 @@ public:
 
     QString endPoint() const override { return QStringLiteral("ConfiguracoesIFood"); }
     QString getDescricaoEntidade() const override { return QStringLiteral("configurações do IFood"); }
+    ConfiguracaoIFoodDto configuracaoNaNuvem(const QString& idConfiguracao) override {
+        const ConfiguracaoIFoodContract contract = getById(idConfiguracao);
+        if (!contract.record())
+            throw AppException(QStringLiteral("A base centralizada não devolveu as configurações do iFood."));
+        return *contract.record();
+    }
 };

@@ -562,9 +562,9 @@ public:
 };
 
 // A burst of 1,000 sales in the feed, stored one after another: the home screen's sales card,
-// listening, reads its figures once while they arrive and once after them, not 1,000 times,
-// and ends on the figures of all of them.
-TEST_F(VendaSincServiceTest, AThousandFeedSalesRefreshTheSalesCardOnceWhileTheyComeAndOnceAfter) {
+// listening, reads its figures once after they arrive, not 1,000 times, and ends on the figures
+// of all of them.
+TEST_F(VendaSincServiceTest, AThousandFeedSalesRefreshTheSalesCardOnceAfterThey) {
     auto figuras = std::make_shared<VendasHojeContadas>();
     TotalVendasHojeCardController card(figuras, sinc);
     const auto deHoje = [](int n) {
@@ -578,7 +578,7 @@ TEST_F(VendaSincServiceTest, AThousandFeedSalesRefreshTheSalesCardOnceWhileTheyC
     ASSERT_EQ(ids.size(), 1000);
     for (const QString& id : ids) baixar(id);
     ASSERT_TRUE(ScreenTest::waitFor([&] { return !card.atualizando(); }, 20000));
-    EXPECT_EQ(figuras->leituras, 2);
+    EXPECT_EQ(figuras->leituras, 1);
     EXPECT_EQ(card.quantidade(), 1000);
     EXPECT_EQ(card.valorTotal(), 10000.0);
 }

@@ -1,5 +1,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/services/polling_ifood_service.h"
 
+#include <utility>
+
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/integracoes/delivery/services/aviso_sonoro_controller.h"
@@ -112,7 +114,49 @@ bool PollingIFoodService::dispositivoDoPolling(const Colaboradores& c) {
     if (!BaseCentralizadaState::ativada()) return true;
     std::optional<ConfiguracaoIFoodDto> config = c.configuracao->get();
     if (!config) return false;
-    return ehDispositivoDoPolling(config->idDispositivoPolling, [&] { c.configuracao->saveOrUpdate(*config); });
+    return ehDispositivoDoPolling(config->idDispositivoPolling, [&] {
+        c.configuracao->saveOrUpdate(*config);
+        reivindicado_ = true;
+    });
+}
+
+// Two devices may claim the role at once, each from its own copy holding nobody, and the base
+// keeps the last claim: both reading the events then would make one order two sales. So a
+// claim polls from the next tick on, once the base still names this device, and every pass
+// reads the base's copy again first: a device whose claim another overtook steps back before
+// it reads the events the other reads. A confirmed device the base does not answer goes on
+// polling (the shop keeps getting its orders); a claim not yet confirmed waits.
+bool PollingIFoodService::confirmadoNaNuvem(const Colaboradores& c, const ConfiguracaoIFoodDto& config) {
+    if (!BaseCentralizadaState::ativada() || !c.configuracaoNaNuvem) return true;
+    if (std::exchange(reivindicado_, false)) {
+        confirmado_ = false;
+        return false;
+    }
+    ConfiguracaoIFoodDto naNuvem;
+    try {
+        naNuvem = c.configuracaoNaNuvem(config.base ? config.base->id : QString());
+    } catch (const std::exception& e) {
+        if (!confirmado_) throw;
+        Logger::saveLogFile(e);
+        return true;
+    }
+    // Switched off on another device: this copy only has not heard of it yet.
+    if (!naNuvem.iFoodHabilitado) {
+        confirmado_ = false;
+        stop();
+        return false;
+    }
+    // A copy there that names nobody is claimed again on that copy, which may hold changes this
+    // one has not received, and confirmed as any claim.
+    if (naNuvem.idDispositivoPolling == ConfiguracaoIFoodDto::kIdDispositivoZero) {
+        naNuvem.idDispositivoPolling = BaseCentralizadaState::idDispositivo();
+        c.configuracao->saveOrUpdate(naNuvem);
+        confirmado_ = false;
+        return false;
+    }
+    confirmado_ = naNuvem.idDispositivoPolling == BaseCentralizadaState::idDispositivo();
+    if (!confirmado_) stop();
+    return confirmado_;
 }
 
 void PollingIFoodService::process() {
@@ -127,6 +171,7 @@ void PollingIFoodService::process() {
         stop();
         return;
     }
+    if (!confirmadoNaNuvem(c, *inicial)) return;
 
     const ApiIFood api(c.configuracao);
     polling_ifood_service::Json eventos;

@@ -40,6 +40,9 @@ public:
         std::shared_ptr<OrderIFoodService> pedidos;
         std::shared_ptr<EventIFoodRepositoryLocal> eventos;
         std::shared_ptr<VendaRepositoryLocal> vendas;
+        // The centralised base's copy of the settings of that id; none in tools and tests of
+        // other parts, where the local copy decides which device polls.
+        std::function<ConfiguracaoIFoodDto(const QString& idConfiguracao)> configuracaoNaNuvem;
         // The poller's own sale service, for the pushes after a customer's request.
         std::shared_ptr<IVendaService> vendaService;
         ExclusaoPedidoDelivery::Dependencias exclusao;
@@ -86,6 +89,9 @@ private:
     void avisar(const Colaboradores& c, const ConfiguracaoIFoodDto& config, const Ciclo& ciclo);
     // True when this device reads the events; claims the role when nobody holds it yet.
     bool dispositivoDoPolling(const Colaboradores& c);
+    // True when the centralised base still names this device as the one that polls the
+    // settings `config`; a claim made this pass waits for the next (see the definition).
+    bool confirmadoNaNuvem(const Colaboradores& c, const ConfiguracaoIFoodDto& config);
     // On the interface thread, waiting for it.
     void naInterface(const std::function<void()>& passo) const;
     void recarregarQuadro(const Colaboradores& c) const;
@@ -94,6 +100,10 @@ private:
 
     Montagem montagem_;
     std::optional<Colaboradores> c_;
-    // Only the pass touches it, and never two passes at once.
+    // Only the pass touches them, and never two passes at once.
     QStringList reconhecimentos_;
+    bool reivindicado_ = false;
+    // A copy that already named this device when the application started held the role before:
+    // a base that does not answer then must not keep the shop from its orders.
+    bool confirmado_ = true;
 };

@@ -26,6 +26,7 @@
 #include "app/shared/services/notification_service.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/shared/utils/testdata/log_text.h"
+#include "pkg_utils/utils/working_folder.h"
 #include "testing/screen_testing.h"
 
 namespace polling_ifood_service_test {
@@ -53,25 +54,7 @@ public:
             s.serveEntity(QStringLiteral("ConfiguracoesIFood"), QStringLiteral("config_ifood"));
             s.serveEntity(QStringLiteral("ContasPagarReceber"), QStringLiteral("conta_pagar_receber"));
         });
-        db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, id_dispositivo) VALUES ('f0', ?, ?)",
-                      {QStringLiteral("2020-01-01T00:00:00.000"), kEste});
-        db()->execute("DELETE FROM cidade WHERE descricao = 'São Paulo'");
-        VendaBancoFixture::inserir(*db(), "cidade", {{"id_cidade", "sp"}, {"codigo_cidade", 3550308},
-                                                     {"descricao", "São Paulo"}, {"sigla_estado", "SP"}});
-        VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", "1"}, {"descricao", "Coxinha"}, {"qtd_estoque", 10},
-                                                       {"codigo_produto", 1}});
-        VendaBancoFixture::inserir(*db(), "prod_complemento", {{"id_prod_complemento", "g"}, {"nome", "Recheios"},
-                                                                {"limite_minimo", 0}, {"limite_maximo", 2}});
-        VendaBancoFixture::inserir(*db(), "prod_complemento_item",
-                                   {{"id_prod_complemento_item", "7"}, {"id_prod_complemento", "g"},
-                                    {"descricao", "Catupiry cremoso"}, {"preco", 1.5}});
-        config.base = BaseDtoFields();
-        config.accessToken = stand.ifood.accessToken();
-        config.refreshToken = stand.ifood.refreshToken();
-        config.merchantId = QString::fromLatin1(IFoodServer::kMerchantId);
-        config.idDispositivoPolling = kEste;
-        config.notificacaoHabilitada = true;
-        gravarConfig();
+        prepararInstalacao(kEste);
 
         VendaService::Dependencias v;
         v.repository = vendas;
@@ -90,21 +73,54 @@ public:
             [](const QStringList& ids) { return ProdutoRepositoryLocal().getByIds(ids); });
         pedidos = std::make_shared<OrderIFoodService>(configuracao, eventos, vendaService, cadastros);
 
-        poller.setMontagem([this] {
-            PollingIFoodService::Colaboradores c;
-            c.configuracao = configuracao;
-            c.pedidos = pedidos;
-            c.eventos = eventos;
-            c.vendas = vendas;
-            c.vendaService = vendaService;
-            c.exclusao = {DeliveryControllerFixture::servicos(vendaService).fechamentoCaixa, vendaService, vendas};
-            c.notificacoes = std::make_shared<DeliveryNotificationService>(notificacoes);
-            c.quadro = [this] { return quadro; };
-            c.atualizarQuantidadeDeliveriesAguardando = [this] { ++recontagens; };
-            c.notificarAlteracaoEstoque = [this] { ++alteracoesDeEstoque; };
-            return c;
-        });
+        poller.setMontagem([this] { return colaboradores(); });
         poller.start();
+    }
+
+    // The shop's registers, city, product and marketplace settings on the open file, for the
+    // device `dispositivo`.
+    void prepararInstalacao(const QString& dispositivo) {
+        db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, id_dispositivo) VALUES ('f0', ?, ?)",
+                      {QStringLiteral("2020-01-01T00:00:00.000"), dispositivo});
+        db()->execute("DELETE FROM cidade WHERE descricao = 'São Paulo'");
+        VendaBancoFixture::inserir(*db(), "cidade", {{"id_cidade", "sp"}, {"codigo_cidade", 3550308},
+                                                     {"descricao", "São Paulo"}, {"sigla_estado", "SP"}});
+        VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", "1"}, {"descricao", "Coxinha"}, {"qtd_estoque", 10},
+                                                       {"codigo_produto", 1}});
+        VendaBancoFixture::inserir(*db(), "prod_complemento", {{"id_prod_complemento", "g"}, {"nome", "Recheios"},
+                                                                {"limite_minimo", 0}, {"limite_maximo", 2}});
+        VendaBancoFixture::inserir(*db(), "prod_complemento_item",
+                                   {{"id_prod_complemento_item", "7"}, {"id_prod_complemento", "g"},
+                                    {"descricao", "Catupiry cremoso"}, {"preco", 1.5}});
+        config.base = BaseDtoFields();
+        config.accessToken = stand.ifood.accessToken();
+        config.refreshToken = stand.ifood.refreshToken();
+        config.merchantId = QString::fromLatin1(IFoodServer::kMerchantId);
+        config.idDispositivoPolling = kEste;
+        config.notificacaoHabilitada = true;
+        gravarConfig();
+    }
+
+    PollingIFoodService::Colaboradores colaboradores() {
+        PollingIFoodService::Colaboradores c;
+        c.configuracao = configuracao;
+        c.pedidos = pedidos;
+        c.eventos = eventos;
+        c.vendas = vendas;
+        c.vendaService = vendaService;
+        c.exclusao = {DeliveryControllerFixture::servicos(vendaService).fechamentoCaixa, vendaService, vendas};
+        c.notificacoes = std::make_shared<DeliveryNotificationService>(notificacoes);
+        c.quadro = [this] { return quadro; };
+        c.atualizarQuantidadeDeliveriesAguardando = [this] { ++recontagens; };
+        c.notificarAlteracaoEstoque = [this] { ++alteracoesDeEstoque; };
+        return c;
+    }
+
+    // As the application builds them, the base's copy of the settings asked before each poll.
+    PollingIFoodService::Colaboradores colaboradoresComNuvem() {
+        PollingIFoodService::Colaboradores c = colaboradores();
+        c.configuracaoNaNuvem = [this](const QString& id) { return sincConfig.configuracaoNaNuvem(id); };
+        return c;
     }
 
     void gravarConfig() {
@@ -184,6 +200,7 @@ public:
     int alteracoesDeEstoque = 0;
     // The delivery board while a test has it open.
     std::shared_ptr<DeliveryController> quadro;
+    ConfiguracaoIFoodSincService sincConfig{std::make_shared<ConfiguracaoIFoodRepositoryLocal>(), [] { return nullptr; }};
     PollingIFoodService poller;
 };
 
@@ -574,6 +591,199 @@ TEST_F(PollingIFoodServiceTest, ARefusedClaimIsLoggedAndTheNextTickPolls) {
     EXPECT_EQ(pollings(), 1);
     EXPECT_EQ(configuracao->get()->idDispositivoPolling, kEste);
     EXPECT_TRUE(vendas->getByIdIFood(QStringLiteral("pedido-1")));
+}
+
+// The base's copy of the settings is asked before every poll. When the base does not answer, a
+// device it already confirmed, or whose copy named it when the application started, goes on
+// taking the shop's orders, while a claim not yet confirmed waits for an answer: the pass is
+// logged and the next tick asks again. A copy in the base that names nobody is claimed again,
+// and waits for its confirmation as any claim.
+TEST_F(PollingIFoodServiceTest, WithoutTheBasesAnswerOnlyAConfirmedDevicePolls) {
+    struct Caso {
+        const char* nome;
+        // The device this installation's copy and the base's name.
+        QString aqui;
+        QString naBase;
+        // The base fails already at the application's first pass.
+        bool foraNoInicio;
+        // Polls at the first pass, while the base fails at the second and once it answers again.
+        int antes;
+        int durante;
+        int depois;
+    };
+    const QString zero = ConfiguracaoIFoodDto::kIdDispositivoZero;
+    const Caso casos[] = {{"confirmed before", kEste, kEste, false, 1, 2, 3},
+                          {"started while the base is down", kEste, kEste, true, 1, 2, 3},
+                          {"claimed just now", zero, zero, false, 0, 0, 1},
+                          {"the base names nobody", kEste, zero, false, 0, 0, 1}};
+    const auto falhaDaBase = [this] {
+        base.scriptOnce(QStringLiteral("GET"), QStringLiteral("ConfiguracoesIFood/") + config.base->id,
+                        {FakeCentralizedBaseStore::jsonAnswer(500, {{"errors", {{"messages", {"Falha no servidor."}}}}})});
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        PollingIFoodService dispositivo;
+        dispositivo.setMontagem([this] { return colaboradoresComNuvem(); });
+        ConfiguracaoIFoodDto naBase = config;
+        naBase.idDispositivoPolling = caso.naBase;
+        naNuvem(QStringLiteral("ConfiguracoesIFood"), ConfiguracaoIFoodContract(naBase, kEste).toJson());
+        config.idDispositivoPolling = caso.aqui;
+        gravarConfig();
+        poller.stop();
+        if (caso.foraNoInicio) falhaDaBase();
+        dispositivo.start();
+        const int inicio = pollings();
+        const auto tique = [&] {
+            clock.advance(PollingIFoodService::kIntervaloMs);
+            ASSERT_TRUE(ScreenTest::waitFor([&] { return !dispositivo.syncing(); }));
+            QCoreApplication::processEvents();
+        };
+        tique();
+        EXPECT_EQ(pollings() - inicio, caso.antes);
+        falhaDaBase();
+        tique();
+        EXPECT_EQ(pollings() - inicio, caso.durante);
+        EXPECT_FALSE(dispositivo.stopped());
+        tique();
+        EXPECT_EQ(pollings() - inicio, caso.depois);
+        dispositivo.finish();
+    }
+}
+
+// The integration switched off on another device, whose change has not reached this copy yet,
+// stops the poller at its next pass; and a base's copy that names nobody is claimed on that
+// copy, so a claim never brings back what another device changed there.
+TEST_F(PollingIFoodServiceTest, TheBasesCopyDecidesOverAnOlderOneHere) {
+    struct Caso {
+        const char* nome;
+        bool ligadoNaBase;
+        QString naBase;
+        bool polling;
+    };
+    const Caso casos[] = {{"switched off there", false, kEste, false},
+                          {"switched off there, naming nobody", false, ConfiguracaoIFoodDto::kIdDispositivoZero, false},
+                          {"naming nobody, changed there", true, ConfiguracaoIFoodDto::kIdDispositivoZero, true}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        PollingIFoodService dispositivo;
+        dispositivo.setMontagem([this] { return colaboradoresComNuvem(); });
+        config.idDispositivoPolling = kEste;
+        config.aceitarPedidoAutomaticamente = false;
+        gravarConfig();
+        ConfiguracaoIFoodDto naBase = config;
+        naBase.iFoodHabilitado = caso.ligadoNaBase;
+        naBase.aceitarPedidoAutomaticamente = true;
+        naBase.idDispositivoPolling = caso.naBase;
+        naNuvem(QStringLiteral("ConfiguracoesIFood"), ConfiguracaoIFoodContract(naBase, kEste).toJson());
+        poller.stop();
+        dispositivo.start();
+        const int inicio = pollings();
+        for (int tick = 0; tick < 2; ++tick) {
+            clock.advance(PollingIFoodService::kIntervaloMs);
+            ASSERT_TRUE(ScreenTest::waitFor([&] { return !dispositivo.syncing(); }));
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(pollings() - inicio > 0, caso.polling);
+        EXPECT_EQ(dispositivo.stopped(), !caso.polling);
+        const ConfiguracaoIFoodDto guardada = sincConfig.configuracaoNaNuvem(config.base->id);
+        EXPECT_EQ(guardada.iFoodHabilitado, caso.ligadoNaBase);
+        EXPECT_TRUE(guardada.aceitarPedidoAutomaticamente);
+        EXPECT_EQ(guardada.idDispositivoPolling, caso.polling ? kEste : caso.naBase);
+        dispositivo.finish();
+    }
+}
+
+// A second installation of the shop beside the fixture's: its own file in its own folder, its
+// own poller reading the same marketplace with the same services, and the same centralised base.
+// One process holds one open database, so the two take turns: `na` opens an installation's file
+// and state, and its poller's ticks fall a second after the fixture's, so each pass runs alone.
+class PollingIFoodDuasInstalacoesTest : public PollingIFoodServiceTest {
+public:
+    struct Instalacao {
+        QString pasta;
+        QString dispositivo;
+        PollingIFoodService* poller;
+    };
+    void SetUp() override {
+        PollingIFoodServiceTest::SetUp();
+        a = {WorkingFolder::path(), kEste, &poller};
+        b = {outraPasta.path(), kOutro, &outroPoller};
+        config.idDispositivoPolling = ConfiguracaoIFoodDto::kIdDispositivoZero;
+        gravarConfig();
+        naNuvem(QStringLiteral("ConfiguracoesIFood"), ConfiguracaoIFoodContract(config, kEste).toJson());
+        const auto comNuvem = [this] { return colaboradoresComNuvem(); };
+        poller.setMontagem(comNuvem);
+        SQFLiteHelper::closeDb();
+        WorkingFolder::setPath(b.pasta);
+        Batch triggers;
+        SQFLiteHelper::habilitarTriggers(triggers);
+        db()->commit(triggers);
+        db()->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 1, carga_inicial = 1, id_dispositivo = ?"), {kOutro});
+        na(b);
+        const ConfiguracaoIFoodDto comum = config;
+        prepararInstalacao(kOutro);
+        // One shop: the same settings record on both.
+        db()->execute(QStringLiteral("DELETE FROM config_ifood"));
+        config = comum;
+        gravarConfig();
+        outroPoller.setMontagem(comNuvem);
+        clock.advance(1000);
+        outroPoller.start();
+        decorrido = 1000;
+    }
+    void TearDown() override {
+        outroPoller.finish();
+        na(a);
+        PollingIFoodServiceTest::TearDown();
+    }
+    // The installation's file, device and state, as when its application runs.
+    void na(const Instalacao& instalacao) {
+        SQFLiteHelper::closeDb();
+        WorkingFolder::setPath(instalacao.pasta);
+        store.fromDto(*baseRepository->get());
+        BaseCentralizadaApi::setEstado({.redeLocal = store.redeLocal(),
+                                        .ipServidorLocal = QStringLiteral("127.0.0.1"),
+                                        .idDispositivo = instalacao.dispositivo,
+                                        .cpfCnpjEmpresa = kCnpj});
+    }
+    // The installation's next tick, on its own file, and all it hands to the interface.
+    void passo(const Instalacao& instalacao) {
+        na(instalacao);
+        const int proximo = instalacao.poller == &poller ? (decorrido / 30000 + 1) * 30000 : ((decorrido - 1000) / 30000 + 1) * 30000 + 1000;
+        clock.advance(proximo - decorrido);
+        decorrido = proximo;
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !instalacao.poller->syncing(); }));
+        QCoreApplication::processEvents();
+    }
+    qint64 vendasDoPedido(const Instalacao& instalacao) {
+        na(instalacao);
+        return count(QStringLiteral("SELECT COUNT(*) FROM venda WHERE delivery_ifood_id = 'pedido-1' AND data_hora_deletado IS NULL"));
+    }
+
+    TempFolder outraPasta;
+    PollingIFoodService outroPoller;
+    Instalacao a;
+    Instalacao b;
+    int decorrido = 0;
+};
+
+// Two installations find nobody holding the polling role and claim it within the same tick,
+// while an order waits at the marketplace; both would read its event before either
+// acknowledged it (played by the first acknowledgment not arriving). Only the device the base
+// names after both claims reads the events: the order is one sale, here and in the base.
+TEST_F(PollingIFoodDuasInstalacoesTest, TwoDevicesClaimingThePollingAtOnceMakeAnOrderOneSale) {
+    colocar(QStringLiteral("pedido-1"));
+    stand.ifood.scriptOnce(QStringLiteral("POST"), QStringLiteral("order/v1.0/events/acknowledgment"),
+                           {LoopbackResponse::of(400)});
+    for (int tick = 0; tick < 3; ++tick) {
+        passo(a);
+        passo(b);
+    }
+    EXPECT_EQ(vendasDoPedido(a) + vendasDoPedido(b), 1);
+    EXPECT_EQ(naNuvem(QStringLiteral("vendas")).size(), 1u);
+    EXPECT_TRUE(poller.stopped()) << "the device whose claim was overtaken steps back";
+    EXPECT_FALSE(outroPoller.stopped());
+    EXPECT_EQ(reconhecidos().size(), 1);
 }
 
 // Settings that turn the integration off, or name another device, stop the poller before it asks.
