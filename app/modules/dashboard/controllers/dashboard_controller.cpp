@@ -347,22 +347,25 @@ bool DashboardController::exibirContaDigitalSaldoCard() const {
 void DashboardController::setHideValoresDashboard() {
     hideValoresDashboard_ = !hideValoresDashboard_.value_or(false);
     emit changed();
-    if (!appConfig_) return;
-    appConfig_->hideValoresDashboard = *hideValoresDashboard_;
-    try {
-        passos_.salvarAppConfig(*appConfig_);
-    } catch (const std::exception& e) {
-        Logger::saveLogFile(e);
-    }
+    gravarAppConfig([esconder = *hideValoresDashboard_](AppConfigDto& config) { config.hideValoresDashboard = esconder; });
 }
 
 void DashboardController::setHideSincronizacaoDesabilitada() {
     hideSincronizacaoDesabilitada_ = true;
     emit changed();
+    gravarAppConfig([](AppConfigDto& config) { config.hideSincronizacaoDesabilitada = true; });
+}
+
+void DashboardController::gravarAppConfig(const std::function<void(AppConfigDto&)>& mudar) {
     if (!appConfig_) return;
-    appConfig_->hideSincronizacaoDesabilitada = true;
     try {
-        passos_.salvarAppConfig(*appConfig_);
+        // The record as stored now, not as the load read it: the NFC-e notice on this screen
+        // saves its own flag meanwhile, and the load's copy would bring the notice back.
+        std::optional<AppConfigDto> atual = passos_.appConfig();
+        if (!atual) return;
+        mudar(*atual);
+        passos_.salvarAppConfig(*atual);
+        appConfig_ = std::move(atual);
     } catch (const std::exception& e) {
         Logger::saveLogFile(e);
     }

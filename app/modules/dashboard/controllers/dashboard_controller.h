@@ -122,6 +122,8 @@ signals:
     void changed();
 
 private:
+    // Changes one flag of the settings as they are stored now and saves them.
+    void gravarAppConfig(const std::function<void(AppConfigDto&)>& mudar);
     QCoro::Task<> lerConfiguracoes();
     QCoro::Task<> verificarAtualizacoes();
     // Runs `step` on a worker; its failure is rethrown here.

@@ -87,12 +87,17 @@ TEST(DashboardControllerTest, TheMaskIsReadOnceAndTheOperatorsChoiceKeptAcrossLo
         ScreenTest::await(controller.load());
         EXPECT_EQ(controller.hideValoresDashboard(), std::optional<bool>(c.hideValores));
         EXPECT_EQ(controller.hideSincronizacaoDesabilitada(), c.hideSincronizacao);
+        // The NFC-e notice dismissed on this screen after the load: the toggle keeps it dismissed.
+        if (g.appConfig) g.appConfig->hideConfigNotaFiscal = true;
         controller.setHideValoresDashboard();
         ScreenTest::await(controller.load());
         EXPECT_EQ(controller.hideValoresDashboard(), std::optional<bool>(!c.hideValores));
         // Kept in the settings when there are settings.
         EXPECT_EQ(g.salvos.size(), c.config ? 1 : 0);
-        if (!g.salvos.isEmpty()) EXPECT_EQ(g.salvos.last().hideValoresDashboard, !c.hideValores);
+        if (!g.salvos.isEmpty()) {
+            EXPECT_EQ(g.salvos.last().hideValoresDashboard, !c.hideValores);
+            EXPECT_TRUE(g.salvos.last().hideConfigNotaFiscal) << "the settings as stored, not as loaded";
+        }
     }
 }
 
